@@ -4,9 +4,21 @@
 #include <glm/gtc/type_precision.hpp>
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace railhead {
+
+/// A run of a mesh's triangles that share a material. No vertex belongs to two parts.
+struct MeshPart {
+    std::uint32_t firstIndex = 0;
+    std::uint32_t indexCount = 0;
+    /// The material's name, by which the game tints it: "team" takes a side's colour.
+    std::string material;
+    /// Shown in its own colours whatever the light.
+    bool unlit = false;
+    bool translucent = false;
+};
 
 /// Coloured triangles in game coordinates. The three vertex lists are equally long and every index is in
 /// range.
@@ -17,6 +29,8 @@ struct Mesh {
     std::vector<glm::u8vec4> colors;
     /// Three per triangle; cross(b - a, c - a) points outward.
     std::vector<std::uint32_t> indices;
+    /// They cover all indices, in order; a mesh without any is lit and opaque throughout.
+    std::vector<MeshPart> parts;
     glm::vec3 boundsMin{0};
     glm::vec3 boundsMax{0};
 
