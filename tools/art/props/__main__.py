@@ -1,0 +1,44 @@
+"""Writes the props, the objects of a match, and each map's terrain and picture."""
+
+import sys
+from pathlib import Path
+
+import numpy as np
+
+from kit import raster
+from kit.gltf import write_glb
+from kit.model import Node
+from kit.png import write_png
+
+from . import buildings, clutter, mine, nature, railway  # noqa: F401 (importing them fills the catalog)
+from .catalog import PROPS
+from .layout import all_layouts
+from .match_objects import MATCH_OBJECTS, cart
+from .terrain import terrain
+
+PICTURE_SIZE = (640, 360)
+
+
+def picture(layout, ground):
+    """The view that the map's "picture" asks for, with the cart halfway along its path."""
+    scene = ground + layout.prop_mesh()
+    if layout.path:
+        points, sideways = layout.path.every(0.1)
+        x, _, z = sideways[len(points) // 2]
+        scene += cart().flatten().rotate(y=np.degrees(np.arctan2(-z, x))).move(*points[len(points) // 2])
+    return raster.render(scene, PICTURE_SIZE, raster.Camera(**layout.terrain["picture"]), layout.terrain["colors"][0])
+
+
+def main(output):
+    for name, make in PROPS.items():
+        extras = {"colliders": list(make().colliders)}
+        write_glb(output / f"models/props/{name}.glb", Node(name, make().mesh), extras=extras)
+    for make in MATCH_OBJECTS:
+        write_glb(output / f"models/match/{make.__name__}.glb", make())
+    for layout in all_layouts():
+        ground = terrain(layout)
+        write_glb(output / f"models/terrain/{layout.name}.glb", Node(layout.name, ground))
+        write_png(output / f"pictures/maps/{layout.name}.png", picture(layout, ground))
+
+
+main(Path(sys.argv[1]))
