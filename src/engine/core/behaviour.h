@@ -97,6 +97,7 @@ private:
     bool created_ = false;
     bool running_ = false;
     bool started_ = false;
+    bool doomed_ = false;
     bool destroyed_ = false;
 };
 

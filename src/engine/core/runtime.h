@@ -159,9 +159,11 @@ private:
     void RunPhase(Phase phase);
     void RunFixedSteps(double seconds);
     Object& CreateObject(std::string name, Scene& scene, Object* parent);
+    void RunActivityCallbacks(std::size_t first);
+    void DestroyExpired();
     void RemoveDoomed();
-    void RunDestroyCallbacks(Object& object);
-    void Free(Object& object);
+    void RunDestroyCallbacks(Object& object, std::vector<Object*>& destroyed);
+    void Free(const std::vector<Object*>& destroyed);
 
     RuntimeSettings settings_;
     Logger logger_;

@@ -1,0 +1,30 @@
+#include <CLI/CLI.hpp>
+#include <fmt/format.h>
+
+#include "base/program.h"
+#include "bench/bench.h"
+
+int main(int argc, char** argv) {
+    using namespace railhead;
+    using namespace railhead::bench;
+
+    CLI::App app("Measures speed and memory on the real clock, and prints a report as JSON.",
+                 "railhead-bench");
+    app.require_subcommand(1);
+    Run chosen;
+    [[maybe_unused]] const auto add = [&](const char* name, const char* description,
+                                          Run (*declare)(CLI::App&)) {
+        CLI::App& command = *app.add_subcommand(name, description);
+        command.callback([&chosen, run = declare(command)] { chosen = run; });
+    };
+    // add("engine", "A frame and the memory of one client without a window", EngineBench);
+
+    // add("render", "Drawing the busiest scene at 1280x720", RenderBench);
+
+    // add("server", "The relay under many loopback clients", ServerBench);
+
+    return RunProgram(app, argc, argv, [&] {
+        fmt::print("{}\n", chosen().Text());
+        return kExitSuccess;
+    });
+}
