@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -17,11 +18,17 @@ inline double ToSeconds(Time time) {
     return std::chrono::duration<double>(time).count();
 }
 
+/// Tells the time since it was started.
+using Stopwatch = std::function<Time()>;
+/// Starts one on the computer's steady clock.
+Stopwatch RealStopwatch();
+
 /// The silence after which either side gives a connection up.
 inline constexpr Time kDefaultTimeout = std::chrono::seconds(10);
 
 /// The services that are reached over the realtime transport, each by a connection of its own.
 enum class ServiceId : std::uint8_t { Rooms, Chat, Voice };
+inline constexpr std::size_t kServiceCount = 3;
 
 /// The two kinds keep no order between them: an unreliable message may overtake a reliable one.
 enum class Delivery : std::uint8_t {
@@ -45,6 +52,8 @@ enum class DisconnectCause : std::uint8_t {
 
 /// A few words for a log line or an error message.
 std::string_view Describe(DisconnectCause cause);
+/// The cause with this number; Malformed when a peer made the number up.
+DisconnectCause CauseFromWire(std::uint32_t number);
 
 /// What a client shows to be let in: its player id and the multiplayer token from the accounts service.
 struct Credentials {
