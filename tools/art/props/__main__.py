@@ -17,6 +17,9 @@ from .match_objects import MATCH_OBJECTS, cart
 from .terrain import terrain
 
 PICTURE_SIZE = (640, 360)
+SKY = "#BFE0EE"
+# Lower than in a match, to light the fronts that a low camera sees.
+TO_SUN = (-0.5, 0.7, -0.55)
 
 
 def picture(layout, ground):
@@ -26,7 +29,8 @@ def picture(layout, ground):
         points, sideways = layout.path.every(0.1)
         x, _, z = sideways[len(points) // 2]
         scene += cart().flatten().rotate(y=np.degrees(np.arctan2(-z, x))).move(*points[len(points) // 2])
-    return raster.render(scene, PICTURE_SIZE, raster.Camera(**layout.terrain["picture"]), layout.terrain["colors"][0])
+    camera = raster.Camera(**layout.terrain["picture"])
+    return raster.render(scene, PICTURE_SIZE, camera, SKY, to_sun=TO_SUN)
 
 
 def main(output):

@@ -7,7 +7,7 @@ from kit.palette import BRASS, IRON, ROCK, TIMBER, TIMBER_DARK, WHITEWASH, mix, 
 from kit.shapes import beam, box, cylinder, extrude, lathe, loft, tube, wedge
 
 from .catalog import Prop, block, pillar, prop
-from .colors import ADOBE, BARN_RED, BLEACHED, LAMPLIGHT, MUSTARD, PINE, SLATE, SOOT, STONE, STRAW, TEAL, WATER
+from .colors import ADOBE, BARN_RED, BLEACHED, LAMPLIGHT, MUSTARD, PINE, SAGE, SLATE, SOOT, STONE, STRAW, TEAL, WATER
 from .nature import stone
 from .parts import case, deck, gable_roof, keg, lantern, slab, walls, wheel
 
@@ -66,7 +66,7 @@ def hay_bales():
 @prop
 def sandbags():
     rows = join(
-        _sack(shade(BLEACHED, 0.94 + (row + place) % 3 * 0.07)).scale(1, 1, 1.4 - 0.12 * row)
+        _sack(mix(WHITEWASH, SAGE, 0.15 + (row + place) % 3 * 0.2)).scale(1, 1, 1.4 - 0.12 * row)
         .rotate(y=(place * 5 + row * 7) % 11 - 5).move((place - (count - 1) / 2) * 0.96, row * 0.35)
         for row, count in enumerate((3, 3, 3, 2)) for place in range(count)
     )
@@ -106,7 +106,8 @@ def covered_wagon():
     angles = np.radians(np.linspace(-20, 200, 8))
     hoops = [[(np.cos(a) * size, 1.68 + np.sin(a) * size, z) for a in angles]
              for z, size in zip(np.linspace(-1.6, 1.6, 7), (1.02, 0.86, 0.96, 0.85, 0.96, 0.86, 1.02))]
-    canvas = loft(hoops, WHITEWASH).paint(TIMBER_DARK, lambda _, facing: abs(facing[:, 2]) > 0.95)
+    canvas = loft(hoops, WHITEWASH).paint(BLEACHED, lambda _, facing: abs(facing[:, 2]) > 0.95)
+    canvas += cylinder(0.48, 3.26, TIMBER_DARK).rotate(x=90).move(y=1.95)
     return Prop(_wagon_bed(TEAL) + canvas, [block(2.2, 2.5, 3.5)])
 
 

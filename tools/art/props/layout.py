@@ -32,7 +32,9 @@ class Curve:
         return points, space.normalized(np.cross((0, 1, 0), np.gradient(points, axis=0, edge_order=2)))
 
     def distance_to(self, points):
-        return np.linalg.norm(points[:, None] - self.every(0.7)[0], axis=2).min(axis=1)
+        samples = self.every(0.7)[0]
+        squared = (points ** 2).sum(axis=1) + ((samples ** 2).sum(axis=1) - 2 * points @ samples.T).min(axis=1)
+        return np.sqrt(np.maximum(squared, 0))
 
 
 @dataclass
@@ -48,9 +50,18 @@ class Placed:
     def mesh(self):
         return PROPS[self.model]().mesh.transformed(self.matrix())
 
+    def to_local(self, points):
+        return (points - self.position) @ self.matrix()[:3, :3] / self.scale ** 2
+
+    def covers(self, points):
+        prop = PROPS[self.model]()
+        low, high = prop.mesh.bounds()
+        local = self.to_local(points)
+        return ((local > low - 0.4) & (local < high + 0.4))[:, ::2].all(axis=1) & (not prop.colliders)
+
     def distance_to(self, points):
         """How far each point is from the nearest collider's footprint; negative inside."""
-        local = (points - self.position) @ self.matrix()[:3, :3] / self.scale ** 2
+        local = self.to_local(points)
         nearest = np.full(len(points), np.inf)
         for collider in PROPS[self.model]().colliders:
             offset, half = (local - collider["center"])[:, ::2], np.array(collider["size"][::2]) / 2
@@ -86,6 +97,10 @@ class Layout:
     def clearance(self, points):
         """How far each point is from the nearest prop."""
         return np.min([placed.distance_to(points) for placed in self.props], axis=0)
+
+    def under_props(self, points):
+        """Which points lie under a prop that is walked over, like a bridge."""
+        return np.any([np.zeros(len(points), bool), *(placed.covers(points) for placed in self.props)], axis=0)
 
     def prop_mesh(self):
         return join(placed.mesh() for placed in self.props)

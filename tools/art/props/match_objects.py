@@ -14,7 +14,7 @@ from .railway import HALF_GAUGE, RAIL_TOP
 
 TEAM = "team"
 HEALING = "#6FDC7A"
-ULTIMATE = "#C58CFF"
+ULTIMATE = "#B067F5"
 _WHEEL_RADIUS = 0.36
 
 
@@ -64,11 +64,11 @@ def station():
     bands = cylinder(0.88, 0.12, BRASS).move(y=0.58) + cylinder(0.7, 0.14, BRASS).move(y=1.28)
     cage = beam((0.56, 1.3, 0), (0.56, 2.2, 0), 0.11, BRASS).rotate(y=45).around(4)
     flask = cylinder(0.44, 0.9, shade(TIN, 0.5)).move(y=1.75)
-    lid = lathe([(0.72, 2.15), (0.72, 2.27), (0.3, 2.55)], WHITE).material(TEAM) + cylinder(0.16, 0.2, BRASS).move(y=2.6)
+    lid = lathe([(0.72, 2.15), (0.72, 2.27), (0.56, 2.42)], WHITE).material(TEAM)
     pipes = tube([(0.8, 0.85, 0), (1.02, 0.95, 0), (1.02, 1.9, 0), (0.62, 2.15, 0)], 0.08, BRASS, 5).mirror()
     emblems = _cross(0.42, 0.08, WHITEWASH).move(0, 0.86, 0.79).around(2)
     glow = cylinder(0.52, 0.82, HEALING).gradient(HEALING, mix(HEALING, WHITE, 0.6)).move(y=1.75)
-    glow += _cross(0.8, 0.24, HEALING).move(y=3.15)
+    glow += _cross(0.85, 0.12, HEALING).rotate(x=90).move(y=2.48)
     return Node("Station", children=[
         Node("Body", plinth + boiler + bands + cage + flask + lid + pipes + emblems),
         Node("Glow", glow.glow()),
@@ -96,7 +96,7 @@ def ammo_pack():
 
 
 def ultimate_orb():
-    gem = sphere(0.33, ULTIMATE, 6, 4).gradient(shade(ULTIMATE, 0.75), mix(ULTIMATE, WHITE, 0.6)).speckle(0.1)
+    gem = sphere(0.33, ULTIMATE, 6, 4).gradient(shade(ULTIMATE, 0.75), mix(ULTIMATE, WHITE, 0.4)).speckle(0.1)
     points = cylinder(0.1, 0.22, BRASS, 4, top=0).rotate(x=90).move(z=0.62).around(5)
     return Node("UltimateOrb", gem.glow() + (torus(0.48, 0.06, BRASS, 10) + points).rotate(x=25))
 
@@ -104,7 +104,7 @@ def ultimate_orb():
 def death_drop():
     badge = extrude(star(5, 0.42, 0.21), 0.12, BRASS) + cylinder(0.14, 0.2, LAMPLIGHT).rotate(x=90)
     tips = sphere(0.07, LAMPLIGHT, 5, 3).move(y=0.42).around(5, "z")
-    return Node("DeathDrop", (badge + tips).rotate(x=50).glow())
+    return Node("DeathDrop", (badge + tips).rotate(x=90).glow())
 
 
 MATCH_OBJECTS = [cart, station, end_zone, health_pack, ammo_pack, ultimate_orb, death_drop]

@@ -6,7 +6,7 @@ from kit.shapes import beam, box, cylinder, lathe, sphere
 
 from .catalog import Prop, block, pillar, prop
 from .colors import BARN_RED, BLEACHED, CRYSTAL, MUSTARD, PINE, SLATE, SOOT, STONE, TIN, WATER
-from .nature import stone, strata
+from .nature import overgrowth, stone, strata
 from .parts import (case, corners, deck, keg, ladder, lantern, lettering, rail_wheel, rectangle, signboard, slab,
                     trestle, walls, wheel)
 
@@ -17,7 +17,7 @@ def _nugget(size, seed):
 
 def _ore(radius, height):
     """A heap of grey rock with gold showing."""
-    heap = lathe([(radius, 0), (radius * 0.62, height * 0.62), (0, height)], shade(STONE, 0.72), 8)
+    heap = lathe([(radius, 0), (radius * 0.62, height * 0.62), (0, height)], shade(STONE, 0.85), 8)
     nuggets = join(
         _nugget(0.17 + i % 3 * 0.04, i).move(0, height * (1 - out * 0.95), radius * out).rotate(y=i * 137)
         for i, out in enumerate((0.1, 0.35, 0.45, 0.55, 0.65, 0.72, 0.8))
@@ -28,18 +28,20 @@ def _ore(radius, height):
 def powder_case(size):
     label = rectangle(0.84, 0.42, WHITEWASH) + lettering("TNT", 0.3, SOOT).move(z=0.015)
     labels = label.move(0, 0.5, 0.51).around(2) + label.rotate(x=-90).move(y=1.01)
-    return (case(1, BARN_RED, TIMBER_DARK) + labels).scale(size)
+    return (case(1, shade(BARN_RED, 1.1), shade(BARN_RED, 0.85)) + labels).scale(size)
 
 
 @prop
 def mine_mouth():
-    hill = strata(3, 4.2, 8).move(-3.9, 0, -1.3) + strata(3, 3.6, 9).move(3.9, 0, -1.3)
-    hill += strata(4, 4.8, 10, 11).move(z=-3.2) + slab((3.6, 3.1, 2), SOOT, z=0.3)
+    hill = strata(3, 3.2, 8).move(-3.9, 0, -1.3) + strata(3, 2.5, 9).move(3.9, 0, -1.3)
+    hill += strata(4, 4.2, 10, 11).move(z=-3.2) + slab((3.6, 3.1, 2), SOOT, z=0.3)
+    hill += overgrowth(2.6, 2).move(0, 4.22, -3.2) + overgrowth(1.5, 5).move(-4.4, 3.22, -1)
+    hill += overgrowth(1.5, 7).move(4.4, 2.52, -1)
     frame = beam((1.85, 0, 0), (1.65, 3.1, 0), 0.5, TIMBER) + beam((1.7, 2.2, 0), (0.9, 3.1, 0), 0.28, PINE)
     portal = (frame + lantern().move(2.2, 3, 0.3)).mirror() + slab((4.9, 0.5, 0.7), TIMBER, y=3, bevel=0.06)
     sign = signboard("MINE", 0.9, MUSTARD, TIMBER_DARK).rotate(x=-15).move(0, 3.95, 1.6)
     timbers = portal.move(z=1.5) + deck(4.2, 2.2, PINE).move(0, 3.35, 0.3) + sign
-    return Prop(hill + timbers, [pillar(2.95, 4, -3.9, -1.3), pillar(2.95, 4, 3.9, -1.3), block(5, 4, 8, z=-2.2)])
+    return Prop(hill + timbers, [pillar(2.95, 3.2, -3.9, -1.3), pillar(2.95, 2.5, 3.9, -1.3), block(5, 4, 8, z=-2.2)])
 
 
 @prop

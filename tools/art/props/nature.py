@@ -3,7 +3,7 @@
 import numpy as np
 
 from kit.mesh import join
-from kit.palette import CACTUS, DUST, ROCK, ROCK_DARK, TIMBER, TIMBER_DARK, WHITEWASH, mix, shade
+from kit.palette import CACTUS, DUST, ROCK, ROCK_DARK, SAND, TIMBER, TIMBER_DARK, WHITEWASH, mix, shade
 from kit.shapes import box, cylinder, lathe, loft, sphere, tube
 
 from .catalog import Prop, pillar, prop
@@ -27,7 +27,8 @@ def strata(radius, height, seed, sides=9):
     bands = [ROCK_DARK, ROCK, ROCK_LIGHT, ROCK, mix(ROCK, ROCK_DARK, 0.6), ROCK_LIGHT, shade(ROCK_LIGHT, 1.05)]
     rings = [outline * radius * width + (0, height * y, 0) for width, y in levels]
     rock = join(loft(rings[index:index + 2], band, caps=False) for index, band in enumerate(bands))
-    rock += loft([rings[-1], rings[-1] * (0, 1.02, 0)], mix(ROCK_LIGHT, DUST, 0.55), caps=False)
+    top = [rings[-1], np.roll(rings[-1], 1, axis=0) * 0.3 + rings[-1] * (0.45, 0.72, 0.45), rings[-1] * (0, 1.03, 0)]
+    rock += loft(top[:2], ROCK_LIGHT, caps=False) + loft(top[1:], mix(DUST, SAND, 0.55), caps=False)
     return rock.jitter((0.035 * radius, 0.018 * height, 0.035 * radius), seed).speckle(0.03, seed)
 
 
@@ -39,6 +40,17 @@ def blades(count, height, spread, width, color, seed=0):
         blade.scale(random.uniform(0.7, 1.1)).rotate(x=spread * random.uniform(0.35, 1)).move(z=width)
         .rotate(y=index * 137.5)
         for index in range(count)
+    )
+
+
+def overgrowth(radius, seed):
+    """Bushes, grass and stones for the top of a rock."""
+    random = np.random.default_rng(seed)
+    kinds = [sagebrush, green_grass, rubble, dry_grass, agave, dry_grass, pebbles, sagebrush]
+    return join(
+        kinds[(index + seed) % len(kinds)]().mesh.scale(random.uniform(0.7, 1))
+        .move(z=radius * random.uniform(0.55, 1)).rotate(y=(index + seed) * 137.5)
+        for index in range(round(radius * 3))
     )
 
 
@@ -70,20 +82,21 @@ def rock_ridge():
 @prop
 def mesa():
     rock = strata(4.2, 4.0, 1, 11) + strata(2.2, 2.2, 2).move(0.6, 3.9, -0.6)
-    rock += stone(0.9, 0.9, ROCK, 8).move(2.4, 0, 3.1) + blades(6, 0.7, 50, 0.1, SAGE).move(-2, 4, 1.2)
+    rock += stone(0.9, 0.9, ROCK, 8).move(2.4, 0, 3.1) + overgrowth(3.1, 1).move(y=4)
+    rock += overgrowth(1.2, 4).move(0.6, 6.1, -0.6)
     return Prop(rock, [pillar(4.1, 6)])
 
 
 @prop
 def cliff():
     rock = strata(2.9, 3.4, 3).move(-1.5) + strata(2.6, 2.4, 4).move(1.9, 0, 0.3)
-    rock += blades(6, 0.7, 50, 0.1, SAGE).move(2.3, 2.4, 0.9) + stone(0.5, 0.5, ROCK, 2).move(-2, 3.4, -0.4)
+    rock += overgrowth(1.9, 0).move(-1.5, 3.42) + overgrowth(1.4, 3).move(2.3, 2.42, 0.3)
     return Prop(rock, [pillar(2.85, 3.4, -1.5), pillar(2.55, 2.4, 1.9, 0.3), pillar(2.4, 2.4, 0.3, 0.15)])
 
 
 @prop
 def ledge():
-    return Prop(strata(1.9, 1.7, 5, 8) + blades(5, 0.55, 50, 0.08, STRAW).move(0.5, 1.7, 0.3), [pillar(1.85, 1.7)])
+    return Prop(strata(1.9, 1.7, 5, 8) + overgrowth(1, 7).move(y=1.72), [pillar(1.85, 1.7)])
 
 
 @prop

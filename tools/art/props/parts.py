@@ -93,7 +93,7 @@ def keg(color=TIMBER):
     return staves.paint(PINE, lambda at, facing: (facing[:, 1] > 0.9) & (at[:, 1] < 1.35))
 
 
-def case(size, color=PINE, frame=TIMBER):
+def case(size, color=shade(PINE, 1.12), frame=shade(TIMBER, 1.12)):
     """A framed wooden crate standing on the ground."""
     brace = box((0.17, 1.2, 0.05), frame).rotate(z=45)
     side = (boards(0.9, 0.9, color, columns=4) + brace).move(z=0.45)

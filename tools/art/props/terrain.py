@@ -12,10 +12,12 @@ from .layout import Placed
 from .railway import track
 
 # How far past the playing field the ground is detailed, and how far it goes on plain.
-_MARGIN = np.array([34, 26])
-_HORIZON = 150
+_MARGIN = np.array([30, 21])
+_HORIZON = 80
 _CELL = 2.2
 _CREEK_HALF_WIDTH = 1.35
+# A camera that looks down never sees faces that are turned further toward the ground than this.
+_STEEPEST_SEEN = -0.6
 
 # Flat things are stacked this high, so that none flickers through another.
 _PATCH, _TRAIL, _RUT, _BALLAST, _BANK, _SHALLOWS, _STREAM, _RIPPLE = 0.008 * np.arange(1, 9)
@@ -101,12 +103,13 @@ class _Terrain:
 
     def scatter(self):
         """Strews each entry of the terrain's "scatter" over the places of its kind."""
-        points = self.anywhere(24000)
+        points = self.anywhere(20000)
         clearance = self.layout.clearance(points)
         to_track, to_trail, to_creek = (
             np.min([np.full(len(points), np.inf), *(curve.distance_to(points) for curve in curves)], axis=0)
             for curves in (self.layout.tracks(), self.layout.curves("trails"), self.layout.curves("creeks")))
         free = (clearance > 0.1) & (to_track > 1.5) & (to_trail > 1) & (to_creek > _CREEK_HALF_WIDTH)
+        free &= ~self.layout.under_props(points)
         for marker in self.layout.markers:
             free &= np.linalg.norm((points - marker.position)[:, ::2], axis=1) > 1.5
         outside = (abs(points[:, ::2]) > self.layout.half_size + 1).any(axis=1)
@@ -124,13 +127,13 @@ class _Terrain:
                     break
                 point = points[self.random.choice(candidates)]
                 free &= ((points - point) ** 2).sum(axis=1) > ((high[0] - low[0]) * 0.6) ** 2
-                yield Placed(entry["model"], point, self.random.uniform(0, 360), self.random.uniform(0.8, 1.25))
+                yield Placed(entry["model"], point, self.random.uniform(0, 360), self.random.uniform(0.7, 1.15))
 
 
 def terrain(layout):
     """The whole terrain of a `layout.Layout` as one mesh."""
     land = _Terrain(layout)
-    return join([
+    whole = join([
         land.ground(),
         land.patches(),
         *map(land.trail, layout.curves("trails")),
@@ -138,3 +141,4 @@ def terrain(layout):
         *map(land.creek, layout.curves("creeks")),
         *(placed.mesh() for placed in land.scatter()),
     ])
+    return whole.select(whole.normals()[:, 1] > _STEEPEST_SEEN)
