@@ -1,9 +1,9 @@
 #pragma once
 
-#include <glm/glm.hpp>
-
 #include <initializer_list>
 #include <vector>
+
+#include "engine/core/math.h"
 
 namespace railhead {
 
@@ -30,19 +30,19 @@ private:
     std::vector<Key> keys_;
 };
 
-/// A colour (sRGB and alpha, 0 to 1) that blends from stop to stop.
+/// A colour that blends from stop to stop.
 class Gradient {
 public:
     struct Stop {
         float time;
-        glm::vec4 color;
+        Colour colour;
     };
 
-    explicit Gradient(glm::vec4 constant = glm::vec4(1));
+    explicit Gradient(Colour constant = kWhite);
     /// Throws std::invalid_argument unless there are stops and their times rise.
     Gradient(std::initializer_list<Stop> stops);
 
-    glm::vec4 Evaluate(float time) const;
+    Colour Evaluate(float time) const;
 
 private:
     std::vector<Stop> stops_;

@@ -1,11 +1,8 @@
 #pragma once
 
-#include <glm/glm.hpp>
-
-#include <cstdint>
-#include <memory>
-
 #include "engine/animation/curve.h"
+#include "engine/core/layer.h"
+#include "engine/core/math.h"
 #include "engine/model/mesh.h"
 #include "engine/model/picture.h"
 
@@ -53,7 +50,7 @@ struct ParticleSource {
     float radius = 0;
     /// Degrees.
     float angle = 0;
-    glm::vec3 offset{0};
+    Vec3 offset{0};
 };
 
 /// How particles are drawn.
@@ -72,8 +69,8 @@ struct ParticleLook {
     Form form = Form::Billboard;
     EffectBlend blend = EffectBlend::Alpha;
     /// Multiplied by the particle's colour; plain white when empty.
-    std::shared_ptr<const Picture> picture;
-    std::shared_ptr<const Mesh> mesh;
+    const Picture* picture = nullptr;
+    const Mesh* mesh = nullptr;
     /// Whether the sun shades a solid particle.
     bool lit = true;
     /// A streak is as long as it is wide, plus the way it flies in this many seconds.
@@ -94,7 +91,7 @@ struct ParticleSettings {
     Spread spin = 0;
     /// Read at the share of its life that a particle has behind it.
     Curve sizeOverLife{1};
-    Gradient colorOverLife;
+    Gradient colourOverLife;
     /// Downward acceleration in units/s²; smoke has a negative one.
     float gravity = 0;
     /// How quickly particles lose speed, per second.
@@ -104,22 +101,21 @@ struct ParticleSettings {
     /// Whether the effect plays whenever its object is activated.
     bool playOnEnable = true;
     /// A particle that meets a collider on these layers is reported and dies.
-    std::uint32_t collisionMask = 0;
+    LayerMask collidesWith{};
     float collisionRadius = 0.1f;
     ParticleLook look;
 };
 
 /// A particle as it is drawn, in world space.
 struct ParticleSprite {
-    glm::vec3 position;
+    Vec3 position;
     /// From a streak's tail to its head, which is at `position`; zero for the other forms.
-    glm::vec3 streak;
+    Vec3 streak;
     float size;
     /// Radians: about the view for a billboard, about y for a flat one, about `axis` for a solid.
     float angle;
-    glm::vec3 axis;
-    /// sRGB and alpha, 0 to 1.
-    glm::vec4 color;
+    Vec3 axis;
+    Colour colour;
 };
 
 }  // namespace railhead

@@ -26,7 +26,7 @@ struct Mesh {
     std::vector<glm::vec3> positions;
     std::vector<glm::vec3> normals;
     /// sRGB with straight alpha, as a palette writes them.
-    std::vector<glm::u8vec4> colors;
+    std::vector<glm::u8vec4> colours;
     /// Three per triangle; cross(b - a, c - a) points outward.
     std::vector<std::uint32_t> indices;
     /// They cover all indices, in order; a mesh without any is lit and opaque throughout.

@@ -8,10 +8,13 @@
 #include <string_view>
 #include <vector>
 
+#include "base/json.h"
 #include "engine/model/clip.h"
 #include "engine/model/mesh.h"
 
 namespace railhead {
+
+class Assets;
 
 /// One named part of a model, placed relative to its parent.
 struct ModelNode {
@@ -24,8 +27,7 @@ struct ModelNode {
     glm::vec3 scale{1};
     /// Empty for bones and attach points.
     std::shared_ptr<const Mesh> mesh;
-    /// The node's `extras` as JSON text; empty without any.
-    std::string extras;
+    Json extras;
 };
 
 /// A tree of rigid parts with its animation clips, in game coordinates.
@@ -33,8 +35,13 @@ struct Model {
     /// Depth first: a parent comes before its children, and siblings keep the file's order.
     std::vector<ModelNode> nodes;
     std::vector<std::shared_ptr<const Clip>> clips;
-    /// The scene's `extras` as JSON text; empty without any.
-    std::string extras;
+    /// Those of the file's scene.
+    Json extras;
+
+    /// For `Assets::Get`: reads "models/<name>.glb".
+    static Model Load(Assets& assets, std::string_view name);
+    /// Reads a binary glTF file that refers to no other.
+    static Result<Model> Decode(std::string_view bytes);
 
     const ModelNode* FindNode(std::string_view name) const;
     std::shared_ptr<const Clip> FindClip(std::string_view name) const;
