@@ -93,13 +93,14 @@ class _Writer:
         corners = np.concatenate([mesh.triangles, normals, _linear(mesh.colors)], axis=2).reshape(-1, 10)
         vertices, indices = np.unique(np.round(corners, 5) + 0.0, axis=0, return_inverse=True)
         colors = np.round(np.clip(vertices[:, 6:], 0, 1) * 65535).astype("uint16")
+        indices = indices.astype("uint16" if len(vertices) < 65535 else "uint32")
         return {
             "attributes": {
                 "POSITION": self.accessor(vertices[:, :3].astype("float32"), _VERTICES),
                 "NORMAL": self.accessor(vertices[:, 3:6].astype("float32"), _VERTICES),
                 "COLOR_0": self.accessor(colors, _VERTICES, normalized=True),
             },
-            "indices": self.accessor(indices.astype("uint16" if len(vertices) < 65535 else "uint32"), _INDICES),
+            "indices": self.accessor(indices, _INDICES),
             "material": material,
         }
 
@@ -115,7 +116,8 @@ class _Writer:
     def node(self, node):
         entry = _with_extras({"name": node.name}, node.extras)
         index = self.node_indices[node.name] = self.add("nodes", entry)
-        pose = {"position": node.position, "rotation": space.as_quaternion(node.rotation), "scale": node.scale}
+        rotation = space.as_quaternion(node.rotation)
+        pose = {"position": node.position, "rotation": rotation, "scale": node.scale}
         for channel, (key, signs) in _CHANNELS.items():
             entry[key] = (np.round(np.multiply(pose[channel], signs), 7) + 0.0).tolist()
         if node.mesh:
@@ -128,7 +130,8 @@ class _Writer:
         samplers, channels = [], []
         for (node, channel), (times, values) in clip.tracks.items():
             key, signs = _CHANNELS[channel]
-            channels.append({"sampler": len(samplers), "target": {"node": self.node_indices[node], "path": key}})
+            target = {"node": self.node_indices[node], "path": key}
+            channels.append({"sampler": len(samplers), "target": target})
             samplers.append({
                 "input": self.accessor(times.astype("float32")),
                 "output": self.accessor((values * signs).astype("float32")),

@@ -115,7 +115,8 @@ class Mesh:
     def gradient(self, low, high, axis="y"):
         """Blends from one colour to another along an axis."""
         along = self.triangles[..., "xyz".index(axis), None]
-        return Mesh(self.triangles, palette.mix(low, high, (along - along.min()) / np.ptp(along)), self.materials)
+        colors = palette.mix(low, high, (along - along.min()) / np.ptp(along))
+        return Mesh(self.triangles, colors, self.materials)
 
     def speckle(self, amount=0.05, seed=0):
         """Makes each triangle a little lighter or darker."""

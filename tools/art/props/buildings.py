@@ -7,8 +7,8 @@ from kit.palette import BRASS, IRON, ROCK, TIMBER, TIMBER_DARK, WHITEWASH, mix, 
 from kit.shapes import beam, box, cylinder, extrude, lathe, sphere, star, wedge
 
 from .catalog import Prop, block, pillar, prop
-from .colors import (ADOBE, BARN_RED, BLEACHED, GLASS, LAMPLIGHT, MUSTARD, PINE, SAGE, SLATE, SOOT, STONE, TEAL,
-                     TIN, WATER)
+from .colors import (ADOBE, BARN_RED, BLEACHED, GLASS, LAMPLIGHT, MUSTARD, PINE, SAGE, SLATE, SOOT, STONE,
+                     TEAL, TIN, WATER)
 from .parts import (boards, case, deck, gable_roof, keg, ladder, lantern, rectangle, signboard, slab, trestle,
                     walls)
 
@@ -47,7 +47,9 @@ def _house(width, height, depth, wall, trim, roof, rise=1.3):
 def _false_front(height, crown, wall, trim):
     edge = crown + [(-x, y) for x, y in crown[-2::-1]]
     top = extrude([(-3.3, 0), (3.3, 0), *edge], 0.3, wall)
-    cornice = join(beam((*start, 0), (*end, 0), 0.2, trim).scale(1, 1, 2.6) for start, end in zip(edge, edge[1:]))
+    cornice = join(
+        beam((*start, 0), (*end, 0), 0.2, trim).scale(1, 1, 2.6) for start, end in zip(edge, edge[1:])
+    )
     front = walls(6.6, height, 0.3, wall) + (top + cornice).move(y=height)
     return (front + slab((0.3, height + crown[0][1], 0.42), trim, 3.22).mirror()).move(z=FRONT)
 
@@ -65,7 +67,8 @@ def _porch(trim, cover):
 def _awning(color):
     """Striped canvas with a scalloped edge."""
     stripe = box((0.6, 0.07, PORCH + 0.2), color).rotate(x=14).move(y=0.25)
-    stripe += extrude([(-0.3, 0), (-0.3, -0.2), (0, -0.34), (0.3, -0.2), (0.3, 0)], 0.05, color).move(0, 0.05, 0.92)
+    scallop = [(-0.3, 0), (-0.3, -0.2), (0, -0.34), (0.3, -0.2), (0.3, 0)]
+    stripe += extrude(scallop, 0.05, color).move(0, 0.05, 0.92)
     return join((stripe.paint(WHITEWASH) if i % 2 else stripe).move((i - 5) * 0.6) for i in range(11))
 
 
@@ -76,7 +79,8 @@ def _lean_to(color):
 def _balcony(trim):
     edge = PORCH / 2 - 0.1
     balusters = join(slab((0.11, 0.7, 0.11), trim, x, 0, edge) for x in np.linspace(-3.15, 3.15, 13))
-    rails = slab((6.5, 0.13, 0.2), trim, 0, 0.7, edge) + slab((0.2, 0.13, PORCH - 0.2), trim, 3.15, 0.7, -0.1).mirror()
+    rails = slab((6.5, 0.13, 0.2), trim, 0, 0.7, edge)
+    rails += slab((0.2, 0.13, PORCH - 0.2), trim, 3.15, 0.7, -0.1).mirror()
     return (deck(WIDTH + 0.3, PORCH + 0.1, PINE, 0.2) + balusters + rails).move(y=0.2)
 
 
@@ -85,7 +89,8 @@ def _shop(name, height, wall, trim, roof, crown, cover, board=WHITEWASH, ink=TIM
     if height > 4:
         face += join(window(trim).move(x, 3.5) for x in (-2, 0, 2))
     face += signboard(name, 1.05, board, ink).move(0, height + 0.3, 0.15)
-    chimney = slab((0.7, 1.6, 0.7), ROCK) + slab((0.9, 0.2, 0.9), STONE, y=1.6) + slab((0.45, 0.04, 0.45), SOOT, y=1.8)
+    chimney = slab((0.7, 1.6, 0.7), ROCK) + slab((0.9, 0.2, 0.9), STONE, y=1.6)
+    chimney += slab((0.45, 0.04, 0.45), SOOT, y=1.8)
     house = _house(WIDTH, height, DEPTH, wall, trim, roof, 1.1) + chimney.move(-1.7, height + 0.2, -1.2)
     return house + _false_front(height, crown, wall, trim) + face.move(z=FRONT + 0.16) + _porch(trim, cover)
 
@@ -129,7 +134,8 @@ def depot():
     house = _house(4, 2.9, 7.4, MUSTARD, TIMBER_DARK, BARN_RED, 1.2).rotate(y=90).move(y=0.3)
     platform = deck(8.6, 6, PINE, 0.4).move(0, 0.4, 0.9)
     sign = signboard("DEPOT", 0.95, WHITEWASH, TIMBER_DARK).rotate(x=-15).move(0, 4.1, 2)
-    luggage = case(0.9).move(3.3, 0, 3) + keg().scale(0.7).move(2.3, 0, 3.2) + case(0.7, TEAL).move(-3.4, 0, 3.1)
+    luggage = case(0.9).move(3.3, 0, 3) + keg().scale(0.7).move(2.3, 0, 3.2)
+    luggage += case(0.7, TEAL).move(-3.4, 0, 3.1)
     door = _door(TIMBER_DARK, TEAL).move(0, 0.4, 2.04)
     return Prop(house + platform + sign + door + luggage.move(y=0.4), [block(8.6, 3.5, 6, z=0.9)])
 
@@ -178,6 +184,7 @@ def windmill():
     rotor = (vane + vane.paint(BARN_RED).rotate(z=30)).around(6, "z") + cylinder(0.42, 0.2, IRON).rotate(x=90)
     tail = extrude([(-0.9, 0), (-2, 0.55), (-1.8, 0), (-2, -0.55)], 0.06, BARN_RED, "x")
     head = rotor.move(z=0.75) + tail + beam((0, 0, 0.7), (0, 0, -1.2), 0.18, IRON)
-    tower = trestle(1, 0.3, 4.6, BLEACHED, 3) + deck(1.2, 1.2, TIMBER).move(y=4.6) + head.rotate(x=-12).move(y=5)
+    tower = trestle(1, 0.3, 4.6, BLEACHED, 3) + deck(1.2, 1.2, TIMBER).move(y=4.6)
+    tower += head.rotate(x=-12).move(y=5)
     tub = lathe([(0.85, 0), (0.85, 0.6), (0.74, 0.6)], TIN, 10) + cylinder(0.75, 0.04, WATER, 10).move(y=0.6)
     return Prop(tower + tub, [pillar(1.4, 4.6)])

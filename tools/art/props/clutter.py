@@ -3,11 +3,12 @@
 import numpy as np
 
 from kit.mesh import join
-from kit.palette import BRASS, IRON, ROCK, TIMBER, TIMBER_DARK, WHITEWASH, mix, shade
+from kit.palette import BRASS, ROCK, TIMBER, TIMBER_DARK, WHITEWASH, mix, shade
 from kit.shapes import beam, box, cylinder, extrude, lathe, loft, tube, wedge
 
 from .catalog import Prop, block, pillar, prop
-from .colors import ADOBE, BARN_RED, BLEACHED, LAMPLIGHT, MUSTARD, PINE, SAGE, SLATE, SOOT, STONE, STRAW, TEAL, WATER
+from .colors import (ADOBE, BARN_RED, BLEACHED, LAMPLIGHT, MUSTARD, PINE, SAGE, SLATE, SOOT, STONE, STRAW,
+                     TEAL, WATER)
 from .nature import stone
 from .parts import case, deck, gable_roof, keg, lantern, slab, walls, wheel
 
@@ -23,7 +24,8 @@ def _bale():
 
 def _wagon_bed(color):
     bed = walls(1.7, 0.7, 3.4, color, board=0.24)
-    rim = slab((0.14, 0.1, 3.5), TIMBER, 0.82, 0.7).mirror() + slab((1.5, 0.1, 0.14), TIMBER, 0, 0.7, 1.66).mirror("z")
+    rim = slab((0.14, 0.1, 3.5), TIMBER, 0.82, 0.7).mirror()
+    rim += slab((1.5, 0.1, 0.14), TIMBER, 0, 0.7, 1.66).mirror("z")
     wheels = wheel(0.68, MUSTARD).move(1, 0.68, -1) + wheel(0.55, MUSTARD).move(1, 0.55, 1.1)
     return (bed + rim + deck(1.7, 3.4, PINE).move(y=0.5)).move(y=0.65) + wheels.mirror()
 
@@ -52,7 +54,8 @@ def barrel_group():
 
 @prop
 def supplies():
-    sacks = _sack(WHITEWASH).rotate(y=20).move(-0.55, 1.4) + _sack().rotate(y=-30).scale(0.85).move(-0.5, 1.76)
+    sacks = _sack(WHITEWASH).rotate(y=20).move(-0.55, 1.4)
+    sacks += _sack().rotate(y=-30).scale(0.85).move(-0.5, 1.76)
     return Prop(case(1.4).move(-0.6) + keg().move(0.75) + sacks, [block(2.65, 1.45, 1.4)])
 
 
@@ -87,8 +90,12 @@ def log_pile():
 @prop
 def adobe_wall():
     wall = slab((2.3, 1.55, 0.75), ADOBE, -0.45, bevel=0.1) + slab((1.1, 1.25, 0.72), ADOBE, 1.05, bevel=0.1)
-    tiles = join(wedge((0.5, 0.26, 1), shade(ROCK, 1 + i % 2 * 0.12), 0).move(i * 0.5 - 1.35, 1.66) for i in range(4))
-    bricks = join(slab((0.42, 0.2, 0.8), ROCK, x, y) for x, y in ((-0.9, 0.3), (-0.65, 0.54), (1, 0.7), (0.95, 1.2)))
+    tiles = join(
+        wedge((0.5, 0.26, 1), shade(ROCK, 1 + i % 2 * 0.12), 0).move(i * 0.5 - 1.35, 1.66) for i in range(4)
+    )
+    bricks = join(
+        slab((0.42, 0.2, 0.8), ROCK, x, y) for x, y in ((-0.9, 0.3), (-0.65, 0.54), (1, 0.7), (0.95, 1.2))
+    )
     return Prop(wall.jitter(0.02) + tiles + bricks, [block(3.2, 1.55, 0.8)])
 
 
@@ -96,7 +103,8 @@ def adobe_wall():
 def well():
     ring = lathe([(1.1, 0), (1.1, 0.5), (1.05, 0.95), (0.72, 0.95), (0.72, 0.6)], STONE, 10).speckle(0.1)
     ring = ring.paint(WATER, lambda at, facing: (facing[:, 1] > 0.9) & (at[:, 1] < 0.7))
-    frame = slab((0.2, 1.3, 0.2), TIMBER, 0.9, 0.9).mirror() + cylinder(0.14, 1.9, PINE, 6).rotate(z=90).move(y=1.6)
+    frame = slab((0.2, 1.3, 0.2), TIMBER, 0.9, 0.9).mirror()
+    frame += cylinder(0.14, 1.9, PINE, 6).rotate(z=90).move(y=1.6)
     roof = gable_roof(1.3, 0.45, 2.3, BARN_RED).rotate(y=90).move(y=2.0)
     return Prop(ring + frame + roof + keg().scale(0.3).move(y=1.0), [pillar(1.1, 2.2)])
 
@@ -120,7 +128,8 @@ def freight_wagon():
 
 @prop
 def fence():
-    post = slab((0.26, 1.45, 0.26), TIMBER, -1.42, bevel=0.05).jitter(0.02) + slab((0.2, 1.3, 0.2), TIMBER, 0.05)
+    post = slab((0.26, 1.45, 0.26), TIMBER, -1.42, bevel=0.05).jitter(0.02)
+    post += slab((0.2, 1.3, 0.2), TIMBER, 0.05)
     rails = join(box((3.1, 0.22, 0.12), shade(BLEACHED, tone)).rotate(z=tilt).move(0, y, 0.14)
                  for y, tilt, tone in ((0.5, -2, 0.88), (1.08, 2.5, 1)))
     return Prop(post + rails, [block(3.1, 1.4, 0.4)])
@@ -128,7 +137,8 @@ def fence():
 
 @prop
 def trough():
-    side = slab((2.2, 0.7, 0.14), TIMBER, z=0.42).mirror("z") + slab((0.14, 0.8, 1.1), TIMBER_DARK, 1).mirror()
+    side = slab((2.2, 0.7, 0.14), TIMBER, z=0.42).mirror("z")
+    side += slab((0.14, 0.8, 1.1), TIMBER_DARK, 1).mirror()
     return Prop(side + slab((2, 0.55, 0.8), WATER), [block(2.2, 1, 1.1)])
 
 
@@ -174,13 +184,17 @@ def boardwalk():
 def campfire():
     ring = join(stone(0.22, 0.24, STONE, i, 5).move(z=0.62).rotate(y=i * 45) for i in range(8))
     logs = tube([(0.45, 0.08, 0), (0, 0.36, 0)], 0.09, TIMBER_DARK, 4).around(5)
-    flame = lathe([(0.12, 0.15), (0.26, 0.4), (0, 0.95)], BRASS, 5).jitter(0.04).gradient("#E8863A", LAMPLIGHT)
+    flame = lathe([(0.12, 0.15), (0.26, 0.4), (0, 0.95)], BRASS, 5).jitter(0.04)
+    flame = flame.gradient("#E8863A", LAMPLIGHT)
     return Prop(ring + cylinder(0.55, 0.1, SOOT) + logs + flame.glow())
 
 
 @prop
 def tent():
-    canvas = join(wedge((0.6, 2.1, 3), shade(WHITEWASH, 1 - i % 2 * 0.1), 0).move(i * 0.6 - 1.5) for i in range(6))
+    canvas = join(
+        wedge((0.6, 2.1, 3), shade(WHITEWASH, 1 - i % 2 * 0.1), 0).move(i * 0.6 - 1.5) for i in range(6)
+    )
     door = wedge((3.64, 1.5, 1.2), shade(SLATE, 0.5), 0).move(y=-0.3)
-    poles = beam((1.85, 0, 0.01), (1.85, 2.45, 0), 0.12, TIMBER).mirror() + box((3.9, 0.12, 0.12), TIMBER).move(y=2.12)
+    poles = beam((1.85, 0, 0.01), (1.85, 2.45, 0), 0.12, TIMBER).mirror()
+    poles += box((3.9, 0.12, 0.12), TIMBER).move(y=2.12)
     return Prop(((canvas + door).move(y=1.05) + poles).rotate(y=90), [block(2.8, 2.1, 3.7)])

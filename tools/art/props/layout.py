@@ -33,8 +33,8 @@ class Curve:
 
     def distance_to(self, points):
         samples = self.every(0.7)[0]
-        squared = (points ** 2).sum(axis=1) + ((samples ** 2).sum(axis=1) - 2 * points @ samples.T).min(axis=1)
-        return np.sqrt(np.maximum(squared, 0))
+        squared = (points ** 2).sum(axis=1)[:, None] - 2 * points @ samples.T + (samples ** 2).sum(axis=1)
+        return np.sqrt(np.maximum(squared.min(axis=1), 0))
 
 
 @dataclass
@@ -89,7 +89,8 @@ class Layout:
 
     def curves(self, kind):
         """The terrain's "sidings", "trails" or "creeks", each with its half-turned copy."""
-        return [Curve(np.multiply(controls, side)) for controls in self.terrain.get(kind, []) for side in (1, -1)]
+        written = self.terrain.get(kind, [])
+        return [Curve(np.multiply(controls, side)) for controls in written for side in (1, -1)]
 
     def tracks(self):
         return ([self.path] if self.path else []) + self.curves("sidings")
@@ -100,7 +101,7 @@ class Layout:
 
     def under_props(self, points):
         """Which points lie under a prop that is walked over, like a bridge."""
-        return np.any([np.zeros(len(points), bool), *(placed.covers(points) for placed in self.props)], axis=0)
+        return np.any([placed.covers(points) for placed in self.props], axis=0)
 
     def prop_mesh(self):
         return join(placed.mesh() for placed in self.props)

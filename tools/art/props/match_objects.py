@@ -46,7 +46,9 @@ def cart():
     rim = slab((0.2, 0.16, 2.64), BRASS, 0.8, 0.75, bevel=0.04).mirror()
     rim += slab((1.5, 0.16, 0.2), BRASS, 0, 0.75, 1.22, 0.04).mirror("z")
     badge = extrude(star(5, 0.3, 0.14), 0.08, BRASS).move(0, 0.38, 0.82).rotate(y=90).around(2)
-    stripes = join(slab((0.36, 0.26, 0.2), SOOT if i % 2 else MUSTARD, (i - 2) * 0.36, 0.5, 1.38) for i in range(5))
+    stripes = join(
+        slab((0.36, 0.26, 0.2), SOOT if i % 2 else MUSTARD, (i - 2) * 0.36, 0.5, 1.38) for i in range(5)
+    )
     body = (tub + rim + badge).move(y=0.75) + slab((1.2, 0.25, 2.6), IRON, y=0.5) + stripes.mirror("z")
     axle = rail_wheel(_WHEEL_RADIUS, hub=BARN_RED).move(HALF_GAUGE + 0.1).mirror()
     return Node("Cart", children=[
@@ -78,18 +80,21 @@ def station():
 
 def end_zone():
     """The mark where the cart's journey ends."""
-    ticks = extrude([(-0.3, 2.05), (0.3, 2.05), (0, 1.6)], 0.07, WHITE, "y").move(y=0.055).rotate(y=22.5).around(8)
+    tick = extrude([(-0.3, 2.05), (0.3, 2.05), (0, 1.6)], 0.07, WHITE, "y").move(y=0.055)
+    ticks = tick.rotate(y=22.5).around(8)
     return Node("EndZone", (_ring(2.4, 0.2, WHITE) + ticks).material(TEAM))
 
 
 def health_pack():
     bag = box((0.95, 0.6, 0.62), WHITEWASH, 0.1) + box((1, 0.1, 0.67), TIMBER).move(y=-0.22)
-    marks = _cross(0.38, 0.66, "#3FAE5A").move(y=0.04) + _cross(0.44, 0.05, "#3FAE5A").rotate(x=90).move(y=0.3)
+    marks = _cross(0.38, 0.66, "#3FAE5A").move(y=0.04)
+    marks += _cross(0.44, 0.05, "#3FAE5A").rotate(x=90).move(y=0.3)
     return Node("HealthPack", bag + marks + torus(0.14, 0.05, TIMBER_DARK, 6).move(0.5).mirror())
 
 
 def ammo_pack():
-    shell = lathe([(0.13, 0), (0.13, 0.36)], BRASS, 6) + lathe([(0.11, 0.36), (0.09, 0.5), (0, 0.62)], "#C9743C", 6)
+    shell = lathe([(0.13, 0), (0.13, 0.36)], BRASS, 6)
+    shell += lathe([(0.11, 0.36), (0.09, 0.5), (0, 0.62)], "#C9743C", 6)
     shells = join(shell.move(x, 0, 0.14) for x in (-0.28, 0, 0.28)).mirror("z")
     chest = box((1, 0.45, 0.7), "#5F7345", 0.06) + box((1.03, 0.12, 0.73), MUSTARD)
     return Node("AmmoPack", (chest + shells).move(y=-0.15))

@@ -7,8 +7,8 @@ from kit.shapes import beam, box, cylinder, lathe, sphere
 from .catalog import Prop, block, pillar, prop
 from .colors import BARN_RED, BLEACHED, CRYSTAL, MUSTARD, PINE, SLATE, SOOT, STONE, TIN, WATER
 from .nature import overgrowth, stone, strata
-from .parts import (case, corners, deck, keg, ladder, lantern, lettering, rail_wheel, rectangle, signboard, slab,
-                    trestle, walls, wheel)
+from .parts import (case, corners, deck, keg, ladder, lantern, lettering, rail_wheel, rectangle, signboard,
+                    slab, trestle, walls, wheel)
 
 
 def _nugget(size, seed):
@@ -41,33 +41,39 @@ def mine_mouth():
     portal = (frame + lantern().move(2.2, 3, 0.3)).mirror() + slab((4.9, 0.5, 0.7), TIMBER, y=3, bevel=0.06)
     sign = signboard("MINE", 0.9, MUSTARD, TIMBER_DARK).rotate(x=-15).move(0, 3.95, 1.6)
     timbers = portal.move(z=1.5) + deck(4.2, 2.2, PINE).move(0, 3.35, 0.3) + sign
-    return Prop(hill + timbers, [pillar(2.95, 3.2, -3.9, -1.3), pillar(2.95, 2.5, 3.9, -1.3), block(5, 4, 8, z=-2.2)])
+    flanks = [pillar(2.95, 3.2, -3.9, -1.3), pillar(2.95, 2.5, 3.9, -1.3)]
+    return Prop(hill + timbers, [*flanks, block(5, 4, 8, z=-2.2)])
 
 
 @prop
 def headframe():
-    sheave = wheel(1.05, BARN_RED, IRON).scale(1.6, 1, 1).move(y=5.5) + slab((0.2, 1, 0.5), IRON, 0.4, 4.6).mirror()
+    sheave = wheel(1.05, BARN_RED, IRON).scale(1.6, 1, 1).move(y=5.5)
+    sheave += slab((0.2, 1, 0.5), IRON, 0.4, 4.6).mirror()
     stays = beam((0.7, 4.4, -0.7), (1.1, 0, -3.2), 0.28, TIMBER).mirror()
     cable = beam((0, 5.5, 1), (0, 2.2, 1), 0.07, SOOT) + keg(IRON).scale(0.7).move(0, 1.3, 1)
     shaft = walls(3, 0.5, 3, TIMBER_DARK, board=0.25) + slab((2.9, 0.4, 2.9), SOOT)
-    tower = trestle(1.5, 0.8, 4.5) + deck(2.3, 2.1, PINE).move(y=4.6) + ladder(4.7).rotate(x=-8, y=90).move(1.8)
+    tower = trestle(1.5, 0.8, 4.5) + deck(2.3, 2.1, PINE).move(y=4.6)
+    tower += ladder(4.7).rotate(x=-8, y=90).move(1.8)
     return Prop(tower + sheave + stays + cable + shaft, [block(3.3, 4.5, 5, z=-0.85)])
 
 
 @prop
 def ore_hopper():
-    bin_ = walls(3, 1.7, 3, mix(BARN_RED, TIMBER, 0.4), upright=True) + slab((3.3, 0.2, 0.25), TIMBER_DARK, 0, 1.6,
-                                                                              1.5).around(4)
+    hopper = walls(3, 1.7, 3, mix(BARN_RED, TIMBER, 0.4), upright=True)
+    hopper += slab((3.3, 0.2, 0.25), TIMBER_DARK, 0, 1.6, 1.5).around(4)
     load = slab((2.9, 0.1, 2.9), shade(STONE, 0.6), y=1.35) + _ore(1.45, 0.95).move(y=1.4)
     chute = (deck(1, 1.5, TIN) + slab((0.1, 0.3, 1.5), IRON, 0.5).mirror()).rotate(x=32).move(0, 0, 2)
-    return Prop(trestle(1.45, 1.35, 2.1, levels=1) + (bin_ + load + chute).move(y=2.1), [block(3.2, 3.8, 3.2)])
+    legs = trestle(1.45, 1.35, 2.1, levels=1)
+    return Prop(legs + (hopper + load + chute).move(y=2.1), [block(3.2, 3.8, 3.2)])
 
 
 @prop
 def ore_tub():
-    tub = box((1.25, 0.85, 1.9), SLATE, 0.06).taper(1.2).move(y=0.85) + slab((1.64, 0.14, 2.4), IRON, y=1.2, bevel=0.04)
+    tub = box((1.25, 0.85, 1.9), SLATE, 0.06).taper(1.2).move(y=0.85)
+    tub += slab((1.64, 0.14, 2.4), IRON, y=1.2, bevel=0.04)
     load = _ore(0.75, 0.5).scale(1, 1, 1.45).move(y=1.32)
-    return Prop(tub + load + corners(rail_wheel(0.3, hub=BARN_RED).move(y=0.34), 0.66, 0.58), [block(1.6, 1.6, 2.4)])
+    wheels = corners(rail_wheel(0.3, hub=BARN_RED).move(y=0.34), 0.66, 0.58)
+    return Prop(tub + load + wheels, [block(1.6, 1.6, 2.4)])
 
 
 @prop
@@ -78,15 +84,19 @@ def ore_heap():
 
 @prop
 def powder_store():
-    cases = powder_case(1.4).move(-0.68) + keg(IRON).move(0.72) + powder_case(0.8).rotate(y=-20).move(-0.65, 1.42)
+    cases = powder_case(1.4).move(-0.68) + keg(IRON).move(0.72)
+    cases += powder_case(0.8).rotate(y=-20).move(-0.65, 1.42)
     return Prop(cases, [block(2.75, 1.45, 1.4)])
 
 
 @prop
 def crystal_rock():
-    shard = lathe([(0.2, 0), (0.3, 0.9), (0, 1.3)], CRYSTAL, 5).gradient(shade(CRYSTAL, 0.7), shade(CRYSTAL, 1.2))
+    shard = lathe([(0.2, 0), (0.3, 0.9), (0, 1.3)], CRYSTAL, 5)
+    shard = shard.gradient(shade(CRYSTAL, 0.7), shade(CRYSTAL, 1.2))
     shards = shard.move(y=0.8) + join(
-        shard.scale(0.6 + i % 3 * 0.14).rotate(x=28 + i % 2 * 18).move(0, 0.7, 0.3).rotate(y=i * 62) for i in range(6))
+        shard.scale(0.6 + i % 3 * 0.14).rotate(x=28 + i % 2 * 18).move(0, 0.7, 0.3).rotate(y=i * 62)
+        for i in range(6)
+    )
     rock = stone(1.15, 1.1, ROCK_DARK, 13, 7) + stone(0.45, 0.5, ROCK, 14).move(0.85, 0, 0.55)
     return Prop(rock + shards.speckle(0.06), [pillar(1.1, 1.7)])
 
@@ -96,16 +106,17 @@ def sluice():
     channel = slab((0.8, 0.1, 3.4), WATER) + slab((0.12, 0.36, 3.5), PINE, 0.45, -0.1).mirror()
     riffles = join(slab((0.8, 0.08, 0.1), TIMBER, 0, 0.08, z) + _nugget(0.1, 1).move(z / 6, 0.14, z - 0.15)
                    for z in (-1, -0.2, 0.6, 1.4))
-    legs = slab((0.18, 1.5, 0.18), TIMBER_DARK, 0.55, 0, -1.3) + slab((0.18, 1.05, 0.18), TIMBER_DARK, 0.55, 0, 1.3)
+    legs = slab((0.18, 1.5, 0.18), TIMBER_DARK, 0.55, 0, -1.3)
+    legs += slab((0.18, 1.05, 0.18), TIMBER_DARK, 0.55, 0, 1.3)
     return Prop((channel + riffles).rotate(x=10).move(y=1.15) + legs.mirror(), [block(1.3, 1.45, 3.5)])
 
 
 @prop
 def palisade():
     stakes = join(
-        lathe([(0.25, 0), (0.25, 1.3 + i * 7 % 4 * 0.1), (0, 1.65 + i * 7 % 4 * 0.1)], shade(TIMBER, 1 + i % 2 * 0.15), 6)
+        lathe([(0.25, 0), (0.25, height), (0, height + 0.35)], shade(TIMBER, 1 + i % 2 * 0.15), 6)
         .paint(BLEACHED, lambda _, facing: facing[:, 1] > 0.3).move((i - 3) * 0.44)
-        for i in range(7)
+        for i, height in enumerate((1.3, 1.6, 1.5, 1.4, 1.3, 1.6, 1.5))
     )
     return Prop(stakes + slab((3.1, 0.18, 0.6), TIMBER_DARK, y=0.75), [block(3.1, 1.6, 0.6)])
 

@@ -21,13 +21,16 @@ def strata(radius, height, seed, sides=9):
     """A flat-topped rock whose layers step inward as they rise."""
     random = np.random.default_rng(seed)
     angles = (np.arange(sides) + random.uniform(-0.3, 0.3, sides)) * 2 * np.pi / sides
-    outline = np.stack([np.sin(angles), 0 * angles, np.cos(angles)], axis=1) * random.uniform(0.9, 1.1, (sides, 1))
+    outline = np.stack([np.sin(angles), 0 * angles, np.cos(angles)], axis=1)
+    outline *= random.uniform(0.9, 1.1, (sides, 1))
     levels = [(1.04, -0.03), (0.95, 0.26), (0.97, 0.4), (0.88, 0.45), (0.86, 0.7), (0.9, 0.76), (0.89, 0.93),
               (0.8, 1)]
-    bands = [ROCK_DARK, ROCK, ROCK_LIGHT, ROCK, mix(ROCK, ROCK_DARK, 0.6), ROCK_LIGHT, shade(ROCK_LIGHT, 1.05)]
+    bands = [ROCK_DARK, ROCK, ROCK_LIGHT, ROCK, mix(ROCK, ROCK_DARK, 0.6), ROCK_LIGHT,
+             shade(ROCK_LIGHT, 1.05)]
     rings = [outline * radius * width + (0, height * y, 0) for width, y in levels]
     rock = join(loft(rings[index:index + 2], band, caps=False) for index, band in enumerate(bands))
-    top = [rings[-1], np.roll(rings[-1], 1, axis=0) * 0.3 + rings[-1] * (0.45, 0.72, 0.45), rings[-1] * (0, 1.03, 0)]
+    rim = rings[-1]
+    top = [rim, np.roll(rim, 1, axis=0) * 0.3 + rim * (0.45, 0.72, 0.45), rim * (0, 1.03, 0)]
     rock += loft(top[:2], ROCK_LIGHT, caps=False) + loft(top[1:], mix(DUST, SAND, 0.55), caps=False)
     return rock.jitter((0.035 * radius, 0.018 * height, 0.035 * radius), seed).speckle(0.03, seed)
 
@@ -35,7 +38,8 @@ def strata(radius, height, seed, sides=9):
 def blades(count, height, spread, width, color, seed=0):
     """Pointed leaves fanning out of the ground."""
     random = np.random.default_rng(seed)
-    blade = lathe([(width, 0), (0, height)], color, 3, caps=False).gradient(shade(color, 0.8), shade(color, 1.15))
+    blade = lathe([(width, 0), (0, height)], color, 3, caps=False)
+    blade = blade.gradient(shade(color, 0.8), shade(color, 1.15))
     return join(
         blade.scale(random.uniform(0.7, 1.1)).rotate(x=spread * random.uniform(0.35, 1)).move(z=width)
         .rotate(y=index * 137.5)
@@ -75,7 +79,8 @@ def boulder():
 @prop
 def rock_ridge():
     rocks = stone(1.0, 1.8, ROCK, 4, 7) + stone(0.85, 1.45, ROCK_LIGHT, 5).move(1.15, 0, 0.1)
-    rocks += stone(0.85, 1.35, shade(ROCK, 0.9), 6).move(-1.15, 0, -0.05) + stone(0.35, 0.4, ROCK, 7).move(0.6, 0, 0.8)
+    rocks += stone(0.85, 1.35, shade(ROCK, 0.9), 6).move(-1.15, 0, -0.05)
+    rocks += stone(0.35, 0.4, ROCK, 7).move(0.6, 0, 0.8)
     return Prop(rocks, [pillar(0.9, 1.6, x) for x in (-1.05, 0, 1.05)])
 
 
@@ -117,7 +122,8 @@ def saguaro():
 def prickly_pear():
     pad = sphere(0.36, CACTUS, 6, 4).scale(1, 1.25, 0.4).move(y=0.38)
     tipped = pad.paint(shade(CACTUS, 1.2)).scale(0.8) + _bloom().move(y=0.7)
-    branch = pad + tipped.rotate(z=32, y=25).move(-0.12, 0.68) + tipped.rotate(z=-38).scale(0.85).move(0.14, 0.66)
+    branch = pad + tipped.rotate(z=32, y=25).move(-0.12, 0.68)
+    branch += tipped.rotate(z=-38).scale(0.85).move(0.14, 0.66)
     return Prop(branch + pad.rotate(z=-42, y=50).move(0.15) + tipped.rotate(z=48, y=-40).move(-0.2))
 
 
@@ -174,7 +180,8 @@ def dead_tree():
                  [0.48, 0.3, 0.25, 0.17, 0.04], bark)
     bough = tube([(0, 0, 0), (0.8, 0.35, 0), (1.15, 1.2, 0.1)], [0.17, 0.12, 0.03], bark, 5)
     bough += tube([(0.75, 0.33, 0), (1.45, 0.45, -0.3)], [0.08, 0.03], bark, 4)
-    boughs = bough.move(0.2, 1.4) + bough.rotate(y=160).move(0.1, 1.9) + bough.scale(0.7).rotate(y=260).move(y=2.4)
+    boughs = bough.move(0.2, 1.4) + bough.rotate(y=160).move(0.1, 1.9)
+    boughs += bough.scale(0.7).rotate(y=260).move(y=2.4)
     return Prop((trunk + boughs).speckle(), [pillar(0.4, 3)])
 
 
@@ -183,12 +190,14 @@ def juniper():
     trunk = tube([(0, 0, 0), (0.1, 0.6, 0), (-0.1, 1.7, 0)], [0.36, 0.22, 0.18], TIMBER_DARK)
     crown = sphere(1.1, CACTUS, 7, 4).jitter(0.14, 2).scale(1, 0.7, 1)
     crown = crown.paint(mix(CACTUS, SAGE, 0.6), lambda _, facing: facing[:, 1] > 0.6)
-    crowns = crown.move(y=2.3) + crown.scale(0.7).move(0.85, 1.7, 0.3) + crown.scale(0.62).move(-0.75, 1.65, -0.4)
+    crowns = crown.move(y=2.3) + crown.scale(0.7).move(0.85, 1.7, 0.3)
+    crowns += crown.scale(0.62).move(-0.75, 1.65, -0.4)
     return Prop(trunk + crowns.speckle(), [pillar(0.4, 2.5)])
 
 
 @prop
 def skull():
     head = box((0.46, 0.62, 0.26), WHITEWASH, 0.08).taper(0.55).rotate(x=96).move(y=0.16)
-    horn = tube([(0.18, 0.2, -0.2), (0.5, 0.24, -0.24), (0.66, 0.42, -0.05)], [0.08, 0.065, 0.01], BLEACHED, 4)
+    curve = [(0.18, 0.2, -0.2), (0.5, 0.24, -0.24), (0.66, 0.42, -0.05)]
+    horn = tube(curve, [0.08, 0.065, 0.01], BLEACHED, 4)
     return Prop(head + (horn + box((0.1, 0.06, 0.12), SOOT).move(0.11, 0.27, -0.06)).mirror())

@@ -32,8 +32,9 @@ def rectangle(width, height, color):
 def boards(width, height, color, columns=1, rows=1, seed=0):
     """A rectangle of boards or tiles, each a little lighter or darker than its neighbours."""
     random = np.random.default_rng(seed)
+    board = rectangle(width / columns, height / rows, color)
     return join(
-        rectangle(width / columns, height / rows, shade(color, random.uniform(0.98, 1.06) - (u + v) % 2 * 0.09))
+        board.paint(shade(color, random.uniform(0.98, 1.06) - (u + v) % 2 * 0.09))
         .move(width * ((u + 0.5) / columns - 0.5), height * ((v + 0.5) / rows - 0.5))
         for u in range(columns) for v in range(rows)
     )
@@ -87,8 +88,8 @@ def rail_wheel(radius, color=IRON, hub=TIMBER):
 
 def keg(color=TIMBER):
     """A barrel 1.4 high."""
-    profile = [(0.47, 0), (0.58, 0.3), (0.61, 0.46), (0.61, 0.94), (0.58, 1.1), (0.48, 1.4), (0.4, 1.4), (0.4, 1.32)]
-    staves = lathe(profile, color).speckle(0.04)
+    belly = [(0.47, 0), (0.58, 0.3), (0.61, 0.46), (0.61, 0.94), (0.58, 1.1), (0.48, 1.4)]
+    staves = lathe([*belly, (0.4, 1.4), (0.4, 1.32)], color).speckle(0.04)
     staves = staves.paint(IRON, lambda at, _: abs(abs(at[:, 1] - 0.7) - 0.32) < 0.08)
     return staves.paint(PINE, lambda at, facing: (facing[:, 1] > 0.9) & (at[:, 1] < 1.35))
 

@@ -34,7 +34,8 @@ def _noise(points, wavelength, seed):
 def _sheet(grid):
     """Triangles over a grid of points whose rows run toward +z and whose columns run toward +x."""
     near, far = grid[:-1], grid[1:]
-    return Mesh(np.stack([near[:, :-1], far[:, :-1], far[:, 1:], near[:, :-1], far[:, 1:], near[:, 1:]], axis=2))
+    corners = [near[:, :-1], far[:, :-1], far[:, 1:], near[:, :-1], far[:, 1:], near[:, 1:]]
+    return Mesh(np.stack(corners, axis=2))
 
 
 class _Terrain:
@@ -127,7 +128,8 @@ class _Terrain:
                     break
                 point = points[self.random.choice(candidates)]
                 free &= ((points - point) ** 2).sum(axis=1) > ((high[0] - low[0]) * 0.6) ** 2
-                yield Placed(entry["model"], point, self.random.uniform(0, 360), self.random.uniform(0.7, 1.15))
+                yaw, scale = self.random.uniform(0, 360), self.random.uniform(0.7, 1.15)
+                yield Placed(entry["model"], point, yaw, scale)
 
 
 def terrain(layout):
