@@ -49,8 +49,7 @@ void Prop::AddColliders(Object& object) const {
 
 Prop Prop::Load(Assets& assets, std::string_view name) {
     Prop prop{.model = assets.Get<Model>(fmt::format("props/{}", name))};
-    const Json extras = Json::Parse(prop.model.extras).ValueOr({});
-    const JsonField colliders(extras["colliders"],
+    const JsonField colliders(prop.model.extras["colliders"],
                               fmt::format("The prop \"{}\" is damaged: colliders", name));
     for (const JsonField& entry : colliders.Items()) prop.solids.push_back(ReadSolid(entry));
     return prop;
