@@ -1,3 +1,4 @@
+#include <msgpack.hpp>
 
 #include <bit>
 #include <cmath>
