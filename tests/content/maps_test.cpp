@@ -4,7 +4,9 @@
 #include "engine/core/assets.h"
 #include "engine/map/map.h"
 #include "engine/navigation/bezier_path.h"
+#include "engine/navigation/nav_agent.h"
 #include "engine/navigation/navigation.h"
+#include "engine/physics/character_controller.h"
 #include "engine/physics/physics.h"
 #include "engine/view/scenery.h"
 #include "game/common/layers.h"
@@ -98,6 +100,31 @@ TEST_P(PayloadMap, LetsBotsWalkFromEverySpawnToTheCartAndThePickups) {
                 EXPECT_LT(way.Length(), 1.3f * glm::distance(spawn, goal) + 2);
             }
         }
+    }
+}
+
+TEST_P(PayloadMap, CatchesNoRunnerWhoTurnsAsSlowlyAsABot) {
+    constexpr float kRunningSpeed = 4;
+    Object& runner = world.Create("Runner", map.blue.spawns.front());
+    CharacterController& body = runner.Add<CharacterController>();
+    body.SetRadius(kAvatarRadius);
+    body.SetCenter(kUp);
+    NavAgent& agent = runner.Add<NavAgent>();
+    agent.speed = 0;
+    agent.angularSpeed = 300;
+
+    // Each point is on the other side of the map from the one before, so the tour crosses it again and again.
+    std::vector<Vec3> tour = map.orbPoints;
+    tour.insert(tour.end(),
+                {map.healthPacks.at(0), map.ammoPacks.at(0), map.red.spawns.at(1), map.blue.spawns.at(2)});
+    for (const Vec3 goal : tour) {
+        ASSERT_TRUE(agent.SetDestination(goal));
+        const test::Duration limit(agent.RemainingDistance() / kRunningSpeed + 1);
+        const auto runOn = [&] {
+            body.Move((runner.Forward() * kRunningSpeed - kUp) * static_cast<float>(test::World::kFrame));
+            return glm::length(Flat(runner.Position() - goal)) < 1;
+        };
+        ASSERT_TRUE(world.RunUntil(runOn, limit)) << "caught " << Describe(runner.Position());
     }
 }
 

@@ -23,6 +23,8 @@ constexpr float kFloorThickness = 2;
 /// The floor goes on this far past the bounds: further than anyone gets before the countdown ends.
 constexpr float kOutskirts = 60;
 constexpr float kBoundsHeight = 40;
+/// Props further past the bounds cast no shadow, which keeps the shadows on the field sharp.
+constexpr float kShadowMargin = 10;
 /// Wider than an avatar, because bots swing out as they turn.
 constexpr float kWalkerRadius = 0.9f;
 
@@ -77,16 +79,27 @@ void AddBounds(Object& root, const Map& map) {
     bounds.GetObject().layer = layers::kZone;
 }
 
+SceneryPieces GatherScenery(Assets& assets, const Map& map, std::string_view name) {
+    SceneryPieces pieces;
+    const Model& terrain = assets.Get<Model>(fmt::format("terrain/{}", name));
+    const Mat4 onFloor = glm::translate(Mat4(1), kUp * map.floor);
+    for (const ModelNode& node : terrain.nodes) {
+        if (node.mesh)
+            pieces.push_back({node.mesh, onFloor * terrain.NodeToModel(node), node.name != "Backdrop"});
+    }
+    const Vec2 shadowed = map.size / 2.0f + kShadowMargin;
+    for (const MapItem& item : map.props) {
+        const Vec3 out = glm::abs(item.pose.position);
+        AddToScenery(pieces, assets.Get<Prop>(item.name).model, item.Matrix(),
+                     out.x < shadowed.x && out.z < shadowed.y);
+    }
+    return pieces;
+}
+
 void AddScenery(Object& root, const Map& map, std::string_view name) {
     Assets& assets = root.GetRuntime().GetAssets();
-    root.Add<Scenery>().pieces = assets.Shared<std::shared_ptr<const SceneryPieces>>(name, [&] {
-        auto pieces = std::make_shared<SceneryPieces>();
-        const Model& terrain = assets.Get<Model>(fmt::format("terrain/{}", name));
-        AddToScenery(*pieces, terrain, glm::translate(Mat4(1), kUp * map.floor));
-        for (const MapItem& item : map.props)
-            AddToScenery(*pieces, assets.Get<Prop>(item.name).model, item.Matrix());
-        return pieces;
-    });
+    root.Add<Scenery>().pieces = assets.Shared<std::shared_ptr<const SceneryPieces>>(
+        name, [&] { return std::make_shared<SceneryPieces>(GatherScenery(assets, map, name)); });
 }
 
 Ref<BezierPath> AddPath(Object& root, const Map& map) {

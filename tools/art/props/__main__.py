@@ -41,8 +41,8 @@ def main(output):
         write_glb(output / f"models/match/{make.__name__}.glb", make())
     for layout in all_layouts():
         ground = terrain(layout)
-        write_glb(output / f"models/terrain/{layout.name}.glb", Node(layout.name, ground))
-        write_png(output / f"pictures/maps/{layout.name}.png", picture(layout, ground))
+        write_glb(output / f"models/terrain/{layout.name}.glb", ground)
+        write_png(output / f"pictures/maps/{layout.name}.png", picture(layout, ground.flatten()))
 
 
 main(Path(sys.argv[1]))

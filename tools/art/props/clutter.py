@@ -177,7 +177,7 @@ def loose_planks():
 
 @prop
 def boardwalk():
-    return Prop(deck(4, 2, mix(PINE, TIMBER, 0.3), 0.1).move(y=0.08))
+    return Prop(deck(4, 2, mix(PINE, TIMBER, 0.3), 0.1).move(y=0.072))
 
 
 @prop

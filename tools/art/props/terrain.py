@@ -3,6 +3,7 @@
 import numpy as np
 
 from kit.mesh import Mesh, join
+from kit.model import Node
 from kit.palette import WHITE, mix, rgba, shade
 from kit.shapes import face
 
@@ -11,9 +12,10 @@ from .colors import STONE, WATER
 from .layout import Placed
 from .railway import track
 
-# How far past the playing field the ground is detailed, and how far it goes on plain.
+# How far past the playing field the ground is detailed, how far it goes on plain, and where shadows end.
 _MARGIN = np.array([30, 21])
 _HORIZON = 80
+_SHADOW_MARGIN = 15
 _CELL = 2.2
 _CREEK_HALF_WIDTH = 1.35
 # A camera that looks down never sees faces that are turned further toward the ground than this.
@@ -133,7 +135,7 @@ class _Terrain:
 
 
 def terrain(layout):
-    """The whole terrain of a `layout.Layout` as one mesh."""
+    """The terrain of a `layout.Layout`. What casts no shadow, being flat or far away, is in "Backdrop"."""
     land = _Terrain(layout)
     whole = join([
         land.ground(),
@@ -143,4 +145,7 @@ def terrain(layout):
         *map(land.creek, layout.curves("creeks")),
         *(placed.mesh() for placed in land.scatter()),
     ])
-    return whole.select(whole.normals()[:, 1] > _STEEPEST_SEEN)
+    whole = whole.select(whole.normals()[:, 1] > _STEEPEST_SEEN)
+    near = (abs(whole.centers()[:, ::2]) < layout.half_size + _SHADOW_MARGIN).all(axis=1)
+    casts = near & (whole.triangles[..., 1].max(axis=1) > _RIPPLE + 0.01)
+    return Node(layout.name, whole.select(casts), children=[Node("Backdrop", whole.select(~casts))])
