@@ -12,12 +12,11 @@ int main(int argc, char** argv) {
                  "railhead-bench");
     app.require_subcommand(1);
     Run chosen;
-    [[maybe_unused]] const auto add = [&](const char* name, const char* description,
-                                          Run (*declare)(CLI::App&)) {
+    const auto add = [&](const char* name, const char* description, Run (*declare)(CLI::App&)) {
         CLI::App& command = *app.add_subcommand(name, description);
         command.callback([&chosen, run = declare(command)] { chosen = run; });
     };
-    // add("engine", "A frame and the memory of one client without a window", EngineBench);
+    add("engine", "A frame and the memory of one client without a window", EngineBench);
 
     // add("render", "Drawing the busiest scene at 1280x720", RenderBench);
 

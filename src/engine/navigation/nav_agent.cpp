@@ -19,9 +19,19 @@ constexpr float kCornerReach = 0.3f;
 constexpr float kArrivalReach = 0.01f;
 /// The gap left when passing another character.
 constexpr float kElbowRoom = 0.15f;
+/// After trying this long to get past somebody, it looks for another way.
+constexpr float kPatience = 1;
+/// How fast that time is forgotten, against how fast it mounts up.
+constexpr float kCalming = 0.1f;
+/// A blocker this far off has no bearing on a new destination.
+constexpr float kBlockerRange = 4;
 
 float FlatDistance(Vec3 from, Vec3 to) {
     return glm::length(Flat(to - from));
+}
+
+bool StandsIn(const Collider& character, const Shape& spot) {
+    return character.IsRunning() && Overlaps({.center = character.WorldShape().center}, spot);
 }
 
 }  // namespace
@@ -38,7 +48,8 @@ void NavAgent::OnDisable() {
 bool NavAgent::SetDestination(Vec3 point) {
     goal_ = point;
     path_.corners.clear();
-    if (const NavMesh* mesh = GetRuntime().Use<Navigation>().Mesh()) Plan(*mesh);
+    if (FlatDistance(Feet(), blockedSpot_.center) > kBlockerRange) blocker_ = nullptr;
+    if (NavMesh* mesh = GetRuntime().Use<Navigation>().Mesh()) Plan(*mesh);
     return !path_.corners.empty();
 }
 
@@ -59,22 +70,26 @@ Vec3 NavAgent::Feet() const {
     return GetObject().Position() - kUp * baseOffset;
 }
 
-void NavAgent::Plan(const NavMesh& mesh) {
+void NavAgent::Plan(NavMesh& mesh) {
     plannedFrom_ = Feet();
     planAge_ = 0;
+    if (blocker_ && !StandsIn(*blocker_, blockedSpot_)) blocker_ = nullptr;
+    const NavMesh::Hole hole = blocker_ ? mesh.Cut(blockedSpot_) : 0;
     mesh.FindPath(plannedFrom_, *goal_, path_);
+    if (hole != 0) mesh.Mend(hole);
     nextCorner_ = path_.corners.size() > 1 ? 1 : 0;
     // A goal inside a moving obstacle would otherwise snap now to one side of it and now to the other.
     if (path_.complete) goal_ = path_.corners.back();
 }
 
 void NavAgent::Step(float seconds) {
-    const NavMesh* mesh = goal_ ? GetRuntime().Use<Navigation>().Mesh() : nullptr;
+    NavMesh* mesh = goal_ ? GetRuntime().Use<Navigation>().Mesh() : nullptr;
     if (!mesh) return;
     planAge_ += seconds;
+    hinderedFor_ = std::max(0.0f, hinderedFor_ - kCalming * seconds);
     if (planAge_ >= kPlanLife || glm::distance(Feet(), plannedFrom_) >= kPlanReach) Plan(*mesh);
 
-    const Vec3 heading = stopped_ || path_.corners.empty() ? Vec3{} : GiveWay(*mesh, Heading());
+    const Vec3 heading = stopped_ || path_.corners.empty() ? Vec3{} : GiveWay(*mesh, Heading(), seconds);
     if (!IsZero(heading)) {
         Object& object = GetObject();
         object.SetRotation(RotateTowards(object.Rotation(), LookRotation(heading), angularSpeed * seconds));
@@ -94,7 +109,7 @@ Vec3 NavAgent::Heading() {
     return glm::length(ahead) > kArrivalReach ? glm::normalize(ahead) : Vec3{};
 }
 
-Vec3 NavAgent::GiveWay(const NavMesh& mesh, Vec3 heading) {
+Vec3 NavAgent::GiveWay(const NavMesh& mesh, Vec3 heading, float seconds) {
     const Vec3 feet = Feet();
     const Ref<CharacterController> self = GetObject().Get<CharacterController>();
     const float girth = self ? self->WorldShape().radius : radius;
@@ -104,7 +119,8 @@ Vec3 NavAgent::GiveWay(const NavMesh& mesh, Vec3 heading) {
     GetRuntime().Use<Physics>().Overlap(surroundings, {LayerMask::All(), Triggers::Ignore}, neighbours_);
 
     for (const Ref<Collider>& neighbour : neighbours_) {
-        if (neighbour == self.Get() || !neighbour.As<CharacterController>()) continue;
+        if (neighbour == self.Get() || neighbour == blocker_ || !neighbour.As<CharacterController>())
+            continue;
         const Shape other = neighbour->WorldShape();
         const Vec3 offset = Flat(other.center - feet);
         const float passing = girth + other.radius + kElbowRoom;
@@ -119,6 +135,7 @@ Vec3 NavAgent::GiveWay(const NavMesh& mesh, Vec3 heading) {
             return {};
         }
         if (RemainingDistance() < glm::length(offset)) continue;
+        NoteHindrance(*neighbour, seconds);
         const float nearerSide = sideways > 0 ? -1.0f : 1.0f;
         for (const float side : {nearerSide, -nearerSide}) {
             const Vec3 beside = feet + offset + right * side * passing;
@@ -127,6 +144,15 @@ Vec3 NavAgent::GiveWay(const NavMesh& mesh, Vec3 heading) {
         }
     }
     return heading;
+}
+
+void NavAgent::NoteHindrance(Collider& other, float seconds) {
+    hinderedFor_ += seconds;
+    if (hinderedFor_ < kPatience) return;
+    hinderedFor_ = 0;
+    blocker_ = other;
+    const Shape body = other.WorldShape();
+    blockedSpot_ = {body.center, LookRotation(Flat(body.center - Feet())), body.halfExtents + body.radius};
 }
 
 void NavAgent::Walk(const NavMesh& mesh, Vec3 heading, float seconds) {

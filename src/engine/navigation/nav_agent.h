@@ -45,9 +45,10 @@ private:
     void OnDisable() override;
     void Step(float seconds);
     Vec3 Feet() const;
-    void Plan(const NavMesh& mesh);
+    void Plan(NavMesh& mesh);
     Vec3 Heading();
-    Vec3 GiveWay(const NavMesh& mesh, Vec3 heading);
+    Vec3 GiveWay(const NavMesh& mesh, Vec3 heading, float seconds);
+    void NoteHindrance(Collider& other, float seconds);
     void Walk(const NavMesh& mesh, Vec3 heading, float seconds);
 
     std::optional<Vec3> goal_;
@@ -58,6 +59,12 @@ private:
     Vec3 velocity_{};
     bool stopped_ = false;
     std::vector<Ref<Collider>> neighbours_;
+
+    /// For how long characters have lately been in its way.
+    float hinderedFor_ = 0;
+    /// A character it could not get past. Its way leads round `blockedSpot_` until that character moves.
+    Ref<Collider> blocker_;
+    Shape blockedSpot_;
 };
 
 }  // namespace railhead

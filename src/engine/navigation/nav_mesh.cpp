@@ -172,6 +172,7 @@ std::optional<Vec3> NavMesh::Slide(Vec3 from, Vec3 to) const {
 }
 
 NavMesh::Hole NavMesh::Cut(const Shape& box) {
+    if (!box.IsFinite()) return 0;
     const Walker& walker = detour_->walker;
     // It reaches down by a walker's height: the floor under a hanging box is no place to stand either.
     const Vec3 center = box.center - Vec3(0, walker.height / 2, 0);

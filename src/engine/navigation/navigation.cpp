@@ -79,7 +79,7 @@ void Navigation::SetSurface(NavSurface* surface) {
     for (NavObstacle* obstacle : obstacles_) obstacle->hole_ = 0;
 }
 
-const NavMesh* Navigation::Mesh() {
+NavMesh* Navigation::Mesh() {
     if (!surface_) return nullptr;
     if (!mesh_) mesh_ = std::make_unique<NavMesh>(surface_->Bake());
     for (NavObstacle* obstacle : obstacles_) obstacle->Carve(*mesh_);

@@ -54,7 +54,7 @@ public:
     explicit Navigation(Runtime&) {}
 
     /// With the obstacles where they are now. Null without a surface; not to be kept.
-    const NavMesh* Mesh();
+    NavMesh* Mesh();
     std::optional<Vec3> NearestPoint(Vec3 point);
     NavPath FindPath(Vec3 from, Vec3 to);
 

@@ -1,7 +1,6 @@
 #include "engine/physics/physics.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "engine/physics/rigidbody.h"
 
@@ -11,11 +10,6 @@ namespace {
 constexpr float kLongestCast = 1e5f;
 /// Room for a busy match, so that the lists of a step need not grow in the middle of one.
 constexpr std::size_t kUsualTouches = 256;
-
-bool IsFinite(const Shape& shape) {
-    return std::isfinite(glm::length(shape.center) + glm::length(shape.halfExtents) + shape.radius +
-                         glm::length(shape.rotation));
-}
 
 Rigidbody* BodyAbove(const Object& start) {
     for (const Object* object = &start; object; object = object->Parent()) {
@@ -80,7 +74,7 @@ void Physics::Sync() {
 
         // A pose that is not a number, from a faulty peer perhaps, would spoil the tree for everything.
         const Shape shape = collider->WorldShape();
-        if (!IsFinite(shape)) continue;
+        if (!shape.IsFinite()) continue;
         collider->shape_ = shape;
         if (collider->leaf_) {
             tree_.Move(collider->leaf_, shape.Bounds());
@@ -143,7 +137,7 @@ std::optional<CastHit> Physics::BoxCast(const Pose& origin, Vec3 halfExtents, Ve
 
 std::optional<CastHit> Physics::Cast(const Shape& shape, Vec3 direction, float reach, QueryFilter filter) {
     direction = Normalized(direction);
-    if (!(glm::length(direction) > 0 && reach > 0 && IsFinite(shape))) return std::nullopt;
+    if (!(glm::length(direction) > 0 && reach > 0 && shape.IsFinite())) return std::nullopt;
     Sync();
 
     Impact nearest{.distance = std::min(reach, kLongestCast)};
@@ -174,7 +168,7 @@ std::vector<Ref<Collider>> Physics::OverlapBox(const Pose& pose, Vec3 halfExtent
 
 void Physics::Overlap(const Shape& shape, QueryFilter filter, std::vector<Ref<Collider>>& found) {
     found.clear();
-    if (!IsFinite(shape)) return;
+    if (!shape.IsFinite()) return;
     Sync();
     for (Collider* collider : Near(shape.Bounds())) {
         if (Passes(*collider, filter) && Overlaps(shape, collider->shape_)) found.emplace_back(collider);

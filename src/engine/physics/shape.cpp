@@ -115,16 +115,15 @@ Gap ConvexGap(const Shape& shape, const Shape& whole) {
 
 }  // namespace
 
+bool Shape::IsFinite() const {
+    return std::isfinite(glm::length(center) + glm::length(rotation) + glm::length(halfExtents) + radius);
+}
+
 Extent Shape::Bounds() const {
     const glm::mat3 axes = glm::mat3_cast(rotation);
     const Vec3 half = glm::abs(axes[0]) * halfExtents.x + glm::abs(axes[1]) * halfExtents.y +
                       glm::abs(axes[2]) * halfExtents.z + radius;
     return {center - half, center + half};
-}
-
-Vec3 Shape::ClosestPoint(Vec3 point) const {
-    const Gap gap = BallGap(ToLocal(*this, point), 0, *this);
-    return gap.distance > 0 ? gap.point : point;
 }
 
 Gap GapBetween(const Shape& shape, const Shape& other) {

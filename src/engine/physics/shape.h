@@ -29,8 +29,7 @@ struct Shape {
 
     Shape Moved(Vec3 offset) const { return {center + offset, rotation, halfExtents, radius}; }
     Extent Bounds() const;
-    /// The point of the volume nearest to `point`; `point` itself when it is inside.
-    Vec3 ClosestPoint(Vec3 point) const;
+    bool IsFinite() const;
 };
 
 /// How one shape stands to another.
