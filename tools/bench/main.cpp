@@ -18,7 +18,7 @@ int main(int argc, char** argv) {
     };
     add("engine", "A frame and the memory of one client without a window", EngineBench);
 
-    // add("render", "Drawing the busiest scene at 1280x720", RenderBench);
+    add("render", "Drawing the busiest scene at 1280x720", RenderBench);
 
     // add("server", "The relay under many loopback clients", ServerBench);
 

@@ -50,7 +50,7 @@ public:
     explicit Device(Runtime& runtime,
                     std::shared_ptr<SecretStore> secrets = std::make_shared<MemorySecrets>());
 
-    std::string Clipboard() const { return clipboard_; }
+    std::string Clipboard() const { return desktopClipboard_ ? desktopClipboard_() : clipboard_; }
     void SetClipboard(std::string text);
 
     /// Brings up the input method or the on-screen keyboard beside `area`.
@@ -89,6 +89,7 @@ private:
     std::shared_ptr<SecretStore> secrets_;
     std::vector<PendingRead> reads_;
     std::string clipboard_;
+    std::function<std::string()> desktopClipboard_;
     std::optional<TypingArea> typing_;
     bool quitting_ = false;
 };

@@ -69,12 +69,7 @@ Program::Program(const std::string& vertexSource, const std::string& fragmentSou
 
 RenderTarget::RenderTarget(glm::ivec2 size, int samples) : size_(size), samples_(samples) {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
-    if (samples > 1) {
-        AttachStorage(sampledColor_, GL_COLOR_ATTACHMENT0, GL_RGBA8, size, samples);
-    } else {
-        texture_ = MakeTexture(size, GL_RGBA8, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture_, 0);
-    }
+    AttachStorage(colour_, GL_COLOR_ATTACHMENT0, GL_RGBA8, size, samples);
     AttachStorage(depthStencil_, GL_DEPTH_STENCIL_ATTACHMENT, GL_DEPTH24_STENCIL8, size, samples);
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
         throw std::runtime_error(fmt::format(
@@ -87,6 +82,14 @@ void RenderTarget::CopyTo(GLuint framebuffer) const {
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
     glBlitFramebuffer(0, 0, size_.x, size_.y, 0, 0, size_.x, size_.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+}
+
+void RenderTarget::CopyToTexture(const Texture& texture, glm::ivec2 size) const {
+    const Framebuffer destination;
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, destination);
+    glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+    glBlitFramebuffer(0, 0, size_.x, size_.y, 0, size.y, size.x, 0, GL_COLOR_BUFFER_BIT, GL_LINEAR);
 }
 
 Picture RenderTarget::Read() const {

@@ -67,16 +67,17 @@ private:
 /// A picture to draw into, with depth and stencil.
 class RenderTarget {
 public:
-    /// With more than one sample the target can only be copied from, not read or shown.
+    /// With more than one sample the target can only be copied with `CopyTo`.
     explicit RenderTarget(glm::ivec2 size, int samples = 1);
 
     glm::ivec2 Size() const { return size_; }
     int Samples() const { return samples_; }
     GLuint FramebufferName() const { return framebuffer_; }
-    GLuint TextureName() const { return texture_; }
 
     /// Copies the colours to a framebuffer of the same size and leaves that one bound.
     void CopyTo(GLuint framebuffer) const;
+    /// Scales the colours into a texture of `size`, top row first.
+    void CopyToTexture(const Texture& texture, glm::ivec2 size) const;
     /// The colours with straight alpha.
     Picture Read() const;
 
@@ -84,8 +85,7 @@ private:
     glm::ivec2 size_;
     int samples_;
     Framebuffer framebuffer_;
-    Texture texture_;
-    Renderbuffer sampledColor_;
+    Renderbuffer colour_;
     Renderbuffer depthStencil_;
 };
 

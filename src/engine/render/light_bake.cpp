@@ -6,6 +6,8 @@
 #include <future>
 #include <limits>
 
+#include "engine/render/viewpoint.h"
+
 namespace railhead {
 namespace {
 
@@ -24,34 +26,26 @@ constexpr float kStepsPerUnit = std::numeric_limits<std::uint16_t>::max() / Bake
 /// Corners as (column, row, height in steps).
 using GridTriangle = std::array<glm::vec3, 3>;
 
-/// Where the beam from `toward` through a point meets the ground.
-glm::vec2 Footprint(glm::vec3 point, glm::vec3 toward, float groundHeight) {
-    const glm::vec3 foot = point - toward * ((point.y - groundHeight) / toward.y);
-    return {foot.x, foot.z};
+glm::vec2 Level(glm::vec3 point) {
+    return {point.x, point.z};
 }
 
 /// Lays the grid over everything that stands on the ground and over its shadows.
 bool FitGrid(BakedLight& light, std::span<const SceneryPiece> pieces, glm::vec3 towardSun,
              float groundHeight) {
-    glm::vec2 low(std::numeric_limits<float>::max());
-    glm::vec2 high = -low;
+    Extent covered;
     for (const SceneryPiece& piece : pieces) {
-        if (!piece.castsShadow) continue;
-        for (int corner = 0; corner < 8; ++corner) {
-            const glm::bvec3 far(corner & 1, corner & 2, corner & 4);
-            const glm::vec3 local = glm::mix(piece.mesh->boundsMin, piece.mesh->boundsMax, far);
-            const glm::vec3 point = piece.pose * glm::vec4(local, 1);
-            if (point.y <= groundHeight + kGroundThickness) continue;
-            for (const glm::vec2 foot : {Footprint(point, towardSun, groundHeight), {point.x, point.z}}) {
-                low = glm::min(low, foot);
-                high = glm::max(high, foot);
-            }
+        const Extent box = Extent::Of(*piece.mesh, piece.pose);
+        if (!piece.castsShadow || box.max.y <= groundHeight + kGroundThickness) continue;
+        for (const glm::vec3 corner : {box.min, box.max}) {
+            covered.Add(corner);
+            covered.Add(Footprint({corner.x, box.max.y, corner.z}, towardSun, groundHeight));
         }
     }
-    if (low.x > high.x) return false;
+    if (covered.IsEmpty()) return false;
 
-    light.origin = low - kMargin;
-    light.extent = high - low + 2 * kMargin;
+    light.origin = Level(covered.min) - kMargin;
+    light.extent = Level(covered.max - covered.min) + 2 * kMargin;
     const float density =
         std::min({kMostCellsPerUnit, kLongestSide / std::max(light.extent.x, light.extent.y),
                   std::sqrt(kMostCells / (light.extent.x * light.extent.y))});
@@ -101,7 +95,7 @@ std::vector<std::uint16_t> TraceHeights(const BakedLight& grid, std::span<const 
         points.clear();
         for (const glm::vec3& local : piece.mesh->positions) {
             const glm::vec3 point = piece.pose * glm::vec4(local, 1);
-            points.emplace_back((Footprint(point, toward, groundHeight) - grid.origin) * density,
+            points.emplace_back((Level(Footprint(point, toward, groundHeight)) - grid.origin) * density,
                                 (point.y - groundHeight) * kStepsPerUnit);
         }
         const bool mirrored = glm::determinant(piece.pose) < 0;

@@ -22,7 +22,7 @@ class Camera : public Behaviour {
 public:
     /// From the bottom edge to the top edge, in degrees.
     float fieldOfView = 48;
-    float nearPlane = 0.5f;
+    float nearPlane = 1;
     float farPlane = 300;
     /// What shows where there is nothing else, blended from the top of the screen to the bottom.
     Colour skyTop = Colour::Hex(0x8FB8DE);

@@ -1,0 +1,227 @@
+#include "engine/render/lighting.h"
+
+#include <fmt/format.h>
+
+#include "engine/render/colours.h"
+#include "engine/view/vignette.h"
+
+namespace railhead {
+namespace {
+
+/// Unit 0 is left to sprites and uploads.
+constexpr GLint kShadowHeightsUnit = 1;
+constexpr GLint kGroundUnit = 2;
+
+/// Level ground in the sun is a little brighter than its paint.
+constexpr float kSunExposure = 1.1f;
+/// How far the shade's tint is lifted toward white.
+constexpr float kShadeLift = 0.27f;
+constexpr float kShadeExposure = 1.08f;
+/// Surfaces look up their shadow this many cells outside themselves, so that they do not shade themselves.
+constexpr float kShadowOffsetCells = 1.6f;
+constexpr float kVignetteGain = 1.9f;
+
+/// Mirrors the `Frame` block below.
+struct FrameUniforms {
+    Mat4 viewProjection;
+    Vec4 eye;
+    Vec4 towardSun;
+    Vec4 sunlight;
+    Vec4 shade;
+    Vec4 grid;
+    Vec4 vignetteColour;
+    Vec2 pixelToScreen;
+    float vignetteReach;
+    float groundHeight;
+    float heightScale;
+    float shadowOffset;
+    Vec2 padding;
+};
+
+constexpr const char* kCommon = R"(#version 300 es
+precision highp float;
+layout(std140) uniform Frame {
+    mat4 viewProjection;
+    vec3 eye;
+    vec3 towardSun;
+    vec3 sunlight;  // what the sun adds to the shade
+    vec3 shade;
+    vec4 grid;      // from x and z to the light maps: scale, shift
+    vec4 vignetteColour;
+    vec2 pixelToScreen;
+    float vignetteReach;
+    float groundHeight;
+    float heightScale;
+    float shadowOffset;
+};
+)";
+
+constexpr const char* kVertexInputs = R"(
+layout(location = 0) in vec3 position;
+layout(location = 1) in vec4 normal;  // w: 1 unlit, -1 accent
+layout(location = 2) in vec4 colour;
+layout(location = 3) in mat3x4 pose;
+layout(location = 6) in vec4 tint;
+layout(location = 7) in vec4 accent;  // w: 1 unlit
+
+vec3 Footprint(vec3 point) { return point - towardSun * ((point.y - groundHeight) / towardSun.y); }
+vec2 OnGrid(vec3 point) { return point.xz * grid.xy + grid.zw; }
+)";
+
+constexpr const char* kFragmentOutputs = R"(
+out vec4 pixel;
+
+vec4 Vignetted(vec3 light, float alpha) {
+    vec2 fromCentre = gl_FragCoord.xy * pixelToScreen - 1.0;
+    float reach = dot(fromCentre, fromCentre) * vignetteReach;
+    return vec4(mix(light, vignetteColour.rgb * alpha, min(reach * reach, vignetteColour.a)), alpha);
+}
+)";
+
+constexpr const char* kSolidVertex = R"(
+out vec4 inShade;
+out vec3 fromSun;
+out vec3 beam;
+
+const vec3 kBounce = vec3(0.23, 0.17, 0.04);
+
+void main() {
+    vec3 point = vec4(position, 1.0) * pose;
+    vec3 facing = normalize(vec4(normal.xyz, 0.0) * pose + 1e-9);
+    vec4 paint = colour * tint * vec4(normal.w < -0.5 ? accent.rgb : vec3(1.0), 1.0);
+    float unlit = max(step(0.5, normal.w), accent.w);
+
+    // Warm light off the ground fills the walls that face the eye, which would otherwise be flat and dark.
+    vec3 toEye = normalize(vec3(eye.x - point.x, 0.001, eye.z - point.z));
+    vec3 ambient = shade * (0.94 + 0.06 * facing.y) + kBounce * max(dot(facing, toEye), 0.0);
+    float sun = pow(max(dot(facing, towardSun), 0.0) / towardSun.y, 0.75);
+    inShade = vec4(paint.rgb * mix(ambient, vec3(1.0), unlit), paint.a);
+    fromSun = paint.rgb * sunlight * min(sun, 1.2) * (1.0 - unlit);
+
+    vec3 outside = point + facing * shadowOffset;
+    beam = vec3(OnGrid(Footprint(outside)), (outside.y - groundHeight) * heightScale);
+    gl_Position = viewProjection * vec4(point, 1.0);
+}
+)";
+
+constexpr const char* kSolidFragment = R"(
+uniform highp sampler2DShadow shadowHeights;
+in vec4 inShade;
+in vec3 fromSun;
+in vec3 beam;
+
+void main() { pixel = Vignetted(inShade.rgb + fromSun * texture(shadowHeights, beam), inShade.a); }
+)";
+
+constexpr const char* kGroundVertex = R"(
+out vec4 paint;
+out vec2 cell;
+
+void main() {
+    paint = colour;
+    cell = OnGrid(position);
+    gl_Position = viewProjection * vec4(position, 1.0);
+}
+)";
+
+constexpr const char* kGroundFragment = R"(
+uniform highp sampler2D groundLight;
+in vec4 paint;
+in vec2 cell;
+
+const vec3 kEnclosed = vec3(0.56, 0.5, 0.56);
+
+void main() {
+    vec2 seen = texture(groundLight, cell).rg;
+    pixel = Vignetted(paint.rgb * (shade + sunlight * seen.r) * mix(kEnclosed, vec3(1.0), seen.g), paint.a);
+}
+)";
+
+constexpr const char* kShadowVertex = R"(
+out vec2 cell;
+
+// Moved up along the line of sight, a shadow stays where it is on the screen but covers rails and pebbles.
+const float kLift = 0.25;
+
+void main() {
+    vec3 point = vec4(position, 1.0) * pose;
+    vec3 foot = Footprint(vec3(point.x, max(point.y, groundHeight), point.z));
+    cell = OnGrid(foot);
+    gl_Position = viewProjection * vec4(mix(foot, eye, kLift / max(eye.y - groundHeight, 8.0)), 1.0);
+}
+)";
+
+constexpr const char* kShadowFragment = R"(
+uniform highp sampler2D groundLight;
+in vec2 cell;
+
+// Even in the shade a little is left, so that nothing seems to float.
+const float kLeast = 0.88;
+
+void main() {
+    vec3 left = shade / (shade + sunlight * texture(groundLight, cell).r);
+    pixel = vec4(min(left, kLeast), 1.0 - left.g);
+}
+)";
+
+gl::Program MeshProgram(const char* vertex, const char* fragment) {
+    return {fmt::format("{}{}{}", kCommon, kVertexInputs, vertex),
+            fmt::format("{}{}{}", kCommon, kFragmentOutputs, fragment)};
+}
+
+void BindTexture(GLint unit, const gl::Texture& texture) {
+    glActiveTexture(GL_TEXTURE0 + unit);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glActiveTexture(GL_TEXTURE0);
+}
+
+}  // namespace
+
+LightMaps::LightMaps(const BakedLight& light)
+    : origin(light.origin),
+      extent(light.extent),
+      cellWidth(light.extent.x / static_cast<float>(light.size.x)),
+      shadowHeights(gl::MakeTexture(light.size, GL_DEPTH_COMPONENT16, GL_DEPTH_COMPONENT, GL_UNSIGNED_SHORT,
+                                    light.shadowHeights.data())),
+      ground(gl::MakeTexture(light.size, GL_RG8, GL_RG, GL_UNSIGNED_BYTE, light.ground.data())) {
+    glBindTexture(GL_TEXTURE_2D, shadowHeights);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_GEQUAL);
+}
+
+Lighting::Lighting()
+    : solid(MeshProgram(kSolidVertex, kSolidFragment)),
+      ground(MeshProgram(kGroundVertex, kGroundFragment)),
+      shadow(MeshProgram(kShadowVertex, kShadowFragment)) {
+    for (const gl::Program* program : {&solid, &ground, &shadow}) {
+        glUseProgram(*program);
+        glUniform1i(glGetUniformLocation(*program, "shadowHeights"), kShadowHeightsUnit);
+        glUniform1i(glGetUniformLocation(*program, "groundLight"), kGroundUnit);
+    }
+}
+
+void Lighting::Apply(const Viewpoint& view, glm::ivec2 size, const Stage& stage, const LightMaps& maps) {
+    const Daylight& daylight = stage.daylight;
+    const Vec4 shade = glm::mix(ToVec4(daylight.shade), Vec4(1), kShadeLift) * kShadeExposure;
+    const FrameUniforms frame{
+        .viewProjection = view.ViewProjection(),
+        .eye = Vec4(view.Eye().position, 1),
+        .towardSun = Vec4(daylight.towardSun, 0),
+        .sunlight = ToVec4(daylight.sun) * kSunExposure - shade,
+        .shade = shade,
+        .grid = Vec4(1.0f / maps.extent, -maps.origin / maps.extent),
+        .vignetteColour = ToVec4(stage.vignette ? stage.vignette->colour : kClear),
+        .pixelToScreen = 2.0f / Vec2(size),
+        .vignetteReach =
+            stage.vignette ? stage.vignette->softness * stage.vignette->softness * kVignetteGain : 0,
+        .groundHeight = daylight.groundHeight,
+        .heightScale = 1 / BakedLight::kHeightRange,
+        .shadowOffset = maps.cellWidth * kShadowOffsetCells,
+    };
+    gl::Upload(GL_UNIFORM_BUFFER, uniforms_, std::span(&frame, 1));
+    glBindBufferBase(GL_UNIFORM_BUFFER, 0, uniforms_);
+    BindTexture(kShadowHeightsUnit, maps.shadowHeights);
+    BindTexture(kGroundUnit, maps.ground);
+}
+
+}  // namespace railhead

@@ -1,0 +1,34 @@
+#include "engine/render/window_loop.h"
+
+#include "engine/core/preferences.h"
+#include "engine/core/runtime.h"
+#include "engine/device/device.h"
+#include "engine/device/frame_pacer.h"
+#include "engine/device/window.h"
+#include "engine/render/renderer.h"
+
+namespace railhead {
+namespace {
+
+constexpr double kSecondsForSaves = 0.4;
+
+}  // namespace
+
+void RunInWindow(Runtime& runtime, Window& window, Renderer& renderer) {
+    window.Attach(runtime);
+    const Quality& quality = runtime.Use<Display>().quality;
+    FramePacer pacer;
+    while (!runtime.Use<Device>().IsQuitting()) {
+        const double seconds = pacer.Wait(quality.framesPerSecond);
+        window.Poll(runtime);
+        runtime.RunFrame(seconds);
+        if (!window.IsMinimised()) renderer.Present(runtime);
+    }
+
+    runtime.SetPaused(true);
+    const double end = runtime.GetClock().time + kSecondsForSaves;
+    while (runtime.GetClock().time < end) runtime.RunFrame(pacer.Wait(quality.framesPerSecond));
+    runtime.GetPreferences().Flush();
+}
+
+}  // namespace railhead
