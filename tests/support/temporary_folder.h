@@ -1,31 +1,9 @@
 #pragma once
 
-#include <cstdlib>
-#include <filesystem>
-#include <stdexcept>
-#include <string>
+#include "base/temporary_folder.h"
 
 namespace railhead::test {
 
-/// A new empty folder that goes, with all that is in it, when the test ends.
-class TemporaryFolder {
-public:
-    TemporaryFolder() {
-        std::string name = std::filesystem::temp_directory_path() / "railhead-test-XXXXXX";
-        if (!mkdtemp(name.data())) throw std::runtime_error("cannot create " + name);
-        path_ = name;
-    }
-    TemporaryFolder(const TemporaryFolder&) = delete;
-    ~TemporaryFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-
-    const std::filesystem::path& Path() const { return path_; }
-    std::filesystem::path operator/(const std::filesystem::path& name) const { return path_ / name; }
-
-private:
-    std::filesystem::path path_;
-};
+using railhead::TemporaryFolder;
 
 }  // namespace railhead::test
