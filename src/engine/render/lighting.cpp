@@ -13,10 +13,10 @@ constexpr GLint kShadowHeightsUnit = 1;
 constexpr GLint kGroundUnit = 2;
 
 /// Level ground in the sun is a little brighter than its paint.
-constexpr float kSunExposure = 1.1f;
-/// How far the shade's tint is lifted toward white.
-constexpr float kShadeLift = 0.27f;
-constexpr float kShadeExposure = 1.08f;
+constexpr float kSunExposure = 1.06f;
+/// The sky's own light takes this much of the yellow out of what the sun reaches.
+constexpr float kSkyShare = 0.45f;
+constexpr float kShadeExposure = 1.46f;
 /// Surfaces look up their shadow this many cells outside themselves, so that they do not shade themselves.
 constexpr float kShadowOffsetCells = 1.6f;
 constexpr float kVignetteGain = 1.9f;
@@ -83,7 +83,9 @@ out vec4 inShade;
 out vec3 fromSun;
 out vec3 beam;
 
-const vec3 kBounce = vec3(0.23, 0.17, 0.04);
+const vec3 kBounce = vec3(0.13, 0.09, -0.02);
+// Faces turned further to the sun than this get no warmer, only a little brighter.
+const float kFullSun = 0.6;
 
 void main() {
     vec3 point = vec4(position, 1.0) * pose;
@@ -93,10 +95,11 @@ void main() {
 
     // Warm light off the ground fills the walls that face the eye, which would otherwise be flat and dark.
     vec3 toEye = normalize(vec3(eye.x - point.x, 0.001, eye.z - point.z));
-    vec3 ambient = shade * (0.94 + 0.06 * facing.y) + kBounce * max(dot(facing, toEye), 0.0);
-    float sun = pow(max(dot(facing, towardSun), 0.0) / towardSun.y, 0.75);
+    vec3 ambient = shade * (vec3(0.95, 0.92, 0.86) + vec3(0.05, 0.08, 0.12) * facing.y) + kBounce * max(dot(facing, toEye), 0.0);
+    float toSun = max(dot(facing, towardSun), 0.0);
+    vec3 sunlit = (shade + sunlight) * (0.83 + 0.22 * toSun);
     inShade = vec4(paint.rgb * mix(ambient, vec3(1.0), unlit), paint.a);
-    fromSun = paint.rgb * sunlight * min(sun, 1.2) * (1.0 - unlit);
+    fromSun = paint.rgb * (sunlit - ambient) * sqrt(min(toSun / kFullSun, 1.0)) * (1.0 - unlit);
 
     vec3 outside = point + facing * shadowOffset;
     beam = vec3(OnGrid(Footprint(outside)), (outside.y - groundHeight) * heightScale);
@@ -129,7 +132,7 @@ uniform highp sampler2D groundLight;
 in vec4 paint;
 in vec2 cell;
 
-const vec3 kEnclosed = vec3(0.56, 0.5, 0.56);
+const vec3 kEnclosed = vec3(0.6, 0.53, 0.6);
 
 void main() {
     vec2 seen = texture(groundLight, cell).rg;
@@ -156,7 +159,7 @@ uniform highp sampler2D groundLight;
 in vec2 cell;
 
 // Even in the shade a little is left, so that nothing seems to float.
-const float kLeast = 0.88;
+const vec3 kLeast = vec3(0.86, 0.86, 1.0);
 
 void main() {
     vec3 left = shade / (shade + sunlight * texture(groundLight, cell).r);
@@ -202,12 +205,12 @@ Lighting::Lighting()
 
 void Lighting::Apply(const Viewpoint& view, glm::ivec2 size, const Stage& stage, const LightMaps& maps) {
     const Daylight& daylight = stage.daylight;
-    const Vec4 shade = glm::mix(ToVec4(daylight.shade), Vec4(1), kShadeLift) * kShadeExposure;
+    const Vec4 shade = ToVec4(daylight.shade) * kShadeExposure;
     const FrameUniforms frame{
         .viewProjection = view.ViewProjection(),
         .eye = Vec4(view.Eye().position, 1),
         .towardSun = Vec4(daylight.towardSun, 0),
-        .sunlight = ToVec4(daylight.sun) * kSunExposure - shade,
+        .sunlight = glm::mix(ToVec4(daylight.sun), Vec4(1), kSkyShare) * kSunExposure - shade,
         .shade = shade,
         .grid = Vec4(1.0f / maps.extent, -maps.origin / maps.extent),
         .vignetteColour = ToVec4(stage.vignette ? stage.vignette->colour : kClear),

@@ -8,7 +8,7 @@ namespace railhead {
 /// One sun, and the tint of what it does not reach.
 struct Daylight {
     /// As seen by a camera that looks along +z: from the left and above.
-    Vec3 towardSun{-0.66f, 0.72f, 0.2f};
+    Vec3 towardSun{-0.68f, 0.68f, -0.14f};
     Colour sun = Colour::Hex(0xFFF1D6);
     Colour shade = Colour::Hex(0x6C6FA8);
     /// The level on which shadows fall.
