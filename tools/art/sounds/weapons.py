@@ -1,0 +1,34 @@
+"""Each weapon's own voice."""
+
+from kit.sound import drive, mix, reverb
+from sounds.pieces import burst, latch, thump
+
+
+def gunshot(body, weight, crack, seed, tail=0.35):
+    """A crack over a body of the given pitch; weight is how long the body lasts."""
+    shot = mix(
+        thump(2.4 * body, body, weight),
+        burst(crack / 3, crack, weight / 4, seed),
+        0.7 * burst(body, crack / 4, weight * 1.2, seed + 20),
+    )
+    return reverb(drive(shot, 2.5), tail, 0.16, seed)
+
+
+def rifle(body, seed):
+    return mix(gunshot(body, 0.026, 7500, seed), (0.045, 0.12 * latch(1800, seed)))
+
+
+def shotgun(seed):
+    """The blast, then the pump."""
+    blast = gunshot(52 + 3 * seed, 0.075, 5200, seed, tail=0.6)
+    return mix(blast, (0.34, 0.3 * latch(950, seed)), (0.45, 0.35 * latch(1300, seed + 1)))
+
+
+SOUNDS = {
+    "assault_rifle1": (rifle(105, 1), -17),
+    "assault_rifle2": (rifle(112, 2), -17),
+    "assault_rifle3": (rifle(99, 3), -17),
+    "assault_rifle_ultimate": (gunshot(72, 0.036, 9000, 4), -15),
+    "shotgun1": (shotgun(1), -12),
+    "shotgun2": (shotgun(2), -12),
+}
