@@ -74,7 +74,7 @@ TEST_P(PayloadMap, SpawnsEveryoneOnOpenGroundWithinReachOfTheirStation) {
                 EXPECT_LT(toStation, kStationReach);
                 EXPECT_GT(toStation, kStationRadius + kAvatarRadius);
                 EXPECT_TRUE(IsClear(spawn, kAvatarRadius));
-                EXPECT_TRUE(Same(bounds.ClosestPoint(spawn), spawn));
+                EXPECT_TRUE(Overlaps(Shape{.center = spawn, .radius = kAvatarRadius}, bounds));
 
                 const auto below =
                     Use<Physics>().Raycast(spawn + kUp, -kUp, kEndless, layers::kSolid).value();

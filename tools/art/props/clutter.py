@@ -3,8 +3,8 @@
 import numpy as np
 
 from kit.mesh import join
-from kit.palette import BRASS, ROCK, TIMBER, TIMBER_DARK, WHITEWASH, mix, shade
-from kit.shapes import beam, box, cylinder, extrude, lathe, loft, tube, wedge
+from kit.palette import BRASS, DUST, ROCK, TIMBER, TIMBER_DARK, WHITEWASH, mix, shade
+from kit.shapes import beam, box, cylinder, extrude, lathe, loft, polygon, tube, wedge
 
 from .catalog import Prop, block, pillar, prop
 from .colors import (ADOBE, BARN_RED, BLEACHED, LAMPLIGHT, MUSTARD, PINE, SAGE, SLATE, SOOT, STONE, STRAW,
@@ -27,7 +27,7 @@ def _wagon_bed(color):
     rim = slab((0.14, 0.1, 3.5), TIMBER, 0.82, 0.7).mirror()
     rim += slab((1.5, 0.1, 0.14), TIMBER, 0, 0.7, 1.66).mirror("z")
     wheels = wheel(0.68, MUSTARD).move(1, 0.68, -1) + wheel(0.55, MUSTARD).move(1, 0.55, 1.1)
-    return (bed + rim + deck(1.7, 3.4, PINE).move(y=0.5)).move(y=0.65) + wheels.mirror()
+    return (bed + rim + deck(1.64, 3.34, PINE).move(y=0.5)).move(y=0.65) + wheels.mirror()
 
 
 @prop
@@ -181,6 +181,21 @@ def boardwalk():
 
 
 @prop
+def paving():
+    """A round yard of flagstones, for a station to stand on."""
+    random = np.random.default_rng(4)
+    stones = [cylinder(3.78, 0.1, mix(DUST, TIMBER, 0.3), 21)]
+    for inner, outer, count in ((0.9, 1.75, 9), (1.87, 2.7, 15), (2.82, 3.62, 21)):
+        half = np.pi / count - 0.06 / inner
+        corners = [(inner, -half), (outer, -half), (outer, 0), (outer, half), (inner, half)]
+        outline = [(radius * np.sin(angle), 0.07, radius * np.cos(angle)) for radius, angle in corners]
+        for index in range(count):
+            flagstone = polygon(outline, mix(STONE, ADOBE, random.uniform(0.35, 0.85)))
+            stones.append(flagstone.jitter((0.04, 0, 0.04), index).rotate(y=360 * index / count))
+    return Prop(join(stones))
+
+
+@prop
 def campfire():
     ring = join(stone(0.22, 0.24, STONE, i, 5).move(z=0.62).rotate(y=i * 45) for i in range(8))
     logs = tube([(0.45, 0.08, 0), (0, 0.36, 0)], 0.09, TIMBER_DARK, 4).around(5)
@@ -192,7 +207,7 @@ def campfire():
 @prop
 def tent():
     canvas = join(
-        wedge((0.6, 2.1, 3), shade(WHITEWASH, 1 - i % 2 * 0.1), 0).move(i * 0.6 - 1.5) for i in range(6)
+        wedge((0.6, 2.1, 3), mix(BLEACHED, WHITEWASH, 0.6 - i % 2 * 0.5), 0).move(i * 0.6 - 1.5) for i in range(6)
     )
     door = wedge((3.64, 1.5, 1.2), shade(SLATE, 0.5), 0).move(y=-0.3)
     poles = beam((1.85, 0, 0.01), (1.85, 2.45, 0), 0.12, TIMBER).mirror()

@@ -15,6 +15,7 @@ from .railway import HALF_GAUGE, RAIL_TOP
 TEAM = "team"
 HEALING = "#6FDC7A"
 ULTIMATE = "#B067F5"
+SPARK = "#FF9A3C"
 _WHEEL_RADIUS = 0.36
 
 
@@ -32,7 +33,7 @@ def _bomb():
     ball = sphere(0.8, mix(SOOT, IRON, 0.55), 12, 8) + cylinder(0.83, 0.2, BRASS, 12)
     neck = cylinder(0.26, 0.3, BRASS).move(y=0.85)
     fuse = tube([(0, 0.95, 0), (0.04, 1.25, 0), (0.22, 1.42, 0), (0.45, 1.42, 0)], 0.06, WHITEWASH, 5)
-    spark = extrude(star(6, 0.26, 0.11), 0.06, LAMPLIGHT).rotate(x=45).around(2).move(0.5, 1.44).glow()
+    spark = extrude(star(6, 0.26, 0.11), 0.06, SPARK).rotate(x=45).around(2).move(0.5, 1.44).glow()
     sticks = join(cylinder(0.12, 0.95, BARN_RED, 6).rotate(z=90).move(0, y, z)
                   for y, z in ((0, -0.13), (0, 0.13), (0.21, 0)))
     bundle = sticks + box((0.14, 0.5, 0.54), WHITEWASH, 0.1).move(y=0.09)
@@ -41,7 +42,7 @@ def _bomb():
 
 def cart():
     """Stands on the rails along z. The axles turn about x; "Bomb" is the load."""
-    tub = walls(1.6, 0.75, 2.4, PINE, board=0.25) + deck(1.6, 2.4, TIMBER_DARK).move(y=0.6)
+    tub = walls(1.6, 0.75, 2.4, PINE, board=0.25) + deck(1.54, 2.34, TIMBER_DARK).move(y=0.6)
     tub += corners(slab((0.2, 0.8, 0.2), IRON), 0.76, 1.16)
     rim = slab((0.2, 0.16, 2.64), BRASS, 0.8, 0.75, bevel=0.04).mirror()
     rim += slab((1.5, 0.16, 0.2), BRASS, 0, 0.75, 1.22, 0.04).mirror("z")
@@ -68,7 +69,7 @@ def station():
     flask = cylinder(0.44, 0.9, shade(TIN, 0.5)).move(y=1.75)
     lid = lathe([(0.72, 2.15), (0.72, 2.27), (0.56, 2.42)], WHITE).material(TEAM)
     pipes = tube([(0.8, 0.85, 0), (1.02, 0.95, 0), (1.02, 1.9, 0), (0.62, 2.15, 0)], 0.08, BRASS, 5).mirror()
-    emblems = _cross(0.42, 0.08, WHITEWASH).move(0, 0.86, 0.79).around(2)
+    emblems = _cross(0.42, 0.08, BRASS).move(0, 0.86, 0.79).around(2)
     glow = cylinder(0.52, 0.82, HEALING).gradient(HEALING, mix(HEALING, WHITE, 0.6)).move(y=1.75)
     glow += _cross(0.85, 0.12, HEALING).rotate(x=90).move(y=2.48)
     return Node("Station", children=[
@@ -107,9 +108,9 @@ def ultimate_orb():
 
 
 def death_drop():
-    badge = extrude(star(5, 0.42, 0.21), 0.12, BRASS) + cylinder(0.14, 0.2, LAMPLIGHT).rotate(x=90)
-    tips = sphere(0.07, LAMPLIGHT, 5, 3).move(y=0.42).around(5, "z")
-    return Node("DeathDrop", (badge + tips).rotate(x=90).glow())
+    """A lawman's star on a token, lying flat so that it reads from above however it turns."""
+    badge = extrude(star(5, 0.34, 0.16), 0.22, LAMPLIGHT, "y") + cylinder(0.4, 0.14, ULTIMATE, 10)
+    return Node("DeathDrop", badge.glow() + torus(0.42, 0.1, BRASS, 10))
 
 
 MATCH_OBJECTS = [cart, station, end_zone, health_pack, ammo_pack, ultimate_orb, death_drop]

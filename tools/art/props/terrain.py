@@ -17,6 +17,7 @@ _MARGIN = np.array([30, 21])
 _HORIZON = 80
 _SHADOW_MARGIN = 15
 _CELL = 2.2
+_TRAIL_FADE = 3
 _CREEK_HALF_WIDTH = 1.35
 # A camera that looks down never sees faces that are turned further toward the ground than this.
 _STEEPEST_SEEN = -0.6
@@ -48,7 +49,7 @@ class _Terrain:
         self.random = np.random.default_rng(7)
 
     def soil(self, mesh, darker=0.0):
-        """Paints a mesh like the ground beneath it, shifted toward the dark colour."""
+        """Paints a mesh like the ground beneath it, darker by one amount or by one per corner."""
         amount = 0.5 * _noise(mesh.triangles, 19, 1) + darker
         return Mesh(mesh.triangles, np.clip(mix(self.light, self.dark, amount[..., None]), 0, 1))
 
@@ -61,7 +62,7 @@ class _Terrain:
         """Blots of paler and darker earth that keep clear of one another."""
         angles = np.linspace(0, 2 * np.pi, 11, endpoint=False)
         placed, blots = np.array([[_HORIZON, 0, 0, 0]]), []
-        for point in self.anywhere(900):
+        for point in self.anywhere(1500):
             radius = self.random.choice([0.3, 0.5, 0.9, 1.5, 2.2])
             if (np.linalg.norm(placed[:, :3] - point, axis=1) < 1.25 * (placed[:, 3] + radius)).any():
                 continue
@@ -69,24 +70,25 @@ class _Terrain:
             radii = radius * self.random.uniform(0.82, 1.15, len(angles))
             blot = face(zip(radii * np.cos(angles), 0.68 * radii * np.sin(angles)), WHITE)
             blot = blot.rotate(x=-90, y=self.random.uniform(-30, 30)).move(*point).move(y=_PATCH)
-            blots.append(self.soil(blot, self.random.choice([-0.2, 0.17, 0.26])))
+            blots.append(self.soil(blot, self.random.choice([-0.24, 0.2, 0.32])))
         return join(blots)
 
-    def ribbon(self, curve, half_width, height, offset=0.0, wobble=0.2, pointed=False):
+    def ribbon(self, curve, half_width, height, offset=0.0, wobble=0.2):
         """A strip along a curve, with uneven edges."""
         points, sideways = curve.every(0.7)
-        width = np.full(len(points), half_width)
-        if pointed:
-            width *= np.sin(np.linspace(0.02, np.pi - 0.02, len(points))) ** 0.4
         edges = []
         for side in (-1, 1):
             uneven = 1 + 2 * wobble * (_noise(points + side * sideways * half_width, 3.5, 2) - 0.5)
-            edges.append(points + sideways * (offset + side * width * uneven)[:, None])
+            edges.append(points + sideways * (offset + side * half_width * uneven)[:, None])
         return _sheet(np.stack(edges, axis=1)).move(y=height)
 
     def trail(self, curve):
-        ruts = join(self.ribbon(curve, 0.13, _RUT, side, 0.6, pointed=True) for side in (-0.62, 0.62))
-        return self.soil(self.ribbon(curve, 1.35, _TRAIL, pointed=True), -0.26) + self.soil(ruts, 0.6)
+        def fading(mesh, darker):
+            to_end = np.linalg.norm(mesh.triangles[:, :, None] - curve.points[[0, -1]], axis=3).min(axis=2)
+            return self.soil(mesh, darker * np.minimum(to_end / _TRAIL_FADE, 1))
+
+        ruts = join(self.ribbon(curve, 0.13, _RUT, side, 0.6) for side in (-0.62, 0.62))
+        return fading(self.ribbon(curve, 1.35, _TRAIL), -0.26) + fading(ruts, 0.6)
 
     def railway(self, curve):
         ballast = self.ribbon(curve, 1.5, _BALLAST).paint(mix(self.dark, STONE, 0.3)).speckle(0.02)
