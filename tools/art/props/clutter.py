@@ -207,7 +207,8 @@ def campfire():
 @prop
 def tent():
     canvas = join(
-        wedge((0.6, 2.1, 3), mix(BLEACHED, WHITEWASH, 0.6 - i % 2 * 0.5), 0).move(i * 0.6 - 1.5) for i in range(6)
+        wedge((0.6, 2.1, 3), mix(BLEACHED, WHITEWASH, 0.6 - i % 2 * 0.5), 0).move(i * 0.6 - 1.5)
+        for i in range(6)
     )
     door = wedge((3.64, 1.5, 1.2), shade(SLATE, 0.5), 0).move(y=-0.3)
     poles = beam((1.85, 0, 0.01), (1.85, 2.45, 0), 0.12, TIMBER).mirror()

@@ -34,7 +34,8 @@ def powder_case(size):
 @prop
 def mine_mouth():
     hill = strata(3, 3.2, 8).move(-3.9, 0, -1.3) + strata(3, 2.5, 9).move(3.9, 0, -1.3)
-    hill += strata(4, 4.2, 10, 11).move(z=-3.2) + slab((3.6, 3.1, 2), SOOT, z=0.3)
+    hill += strata(4, 4.2, 10, 11).move(z=-3.2) + walls(3.6, 3.1, 2, TIMBER).move(z=0.3)
+    hill += rectangle(3.5, 3.1, SOOT).move(0, 1.55, 1.33)
     hill += overgrowth(2.6, 2).move(0, 4.22, -3.2) + overgrowth(1.5, 5).move(-4.4, 3.22, -1)
     hill += overgrowth(1.5, 7).move(4.4, 2.52, -1)
     frame = beam((1.85, 0, 0), (1.65, 3.1, 0), 0.5, TIMBER) + beam((1.7, 2.2, 0), (0.9, 3.1, 0), 0.28, PINE)
