@@ -98,12 +98,21 @@ void Animator::Step(float seconds) {
     if (!graph_) return;
 
     UndoOverrides();
-    for (animation::LayerPlayer& layer : layers_) layer.FollowTransitions(*graph_, parameters_);
+    FollowTransitions();
     Advance(seconds * speed);
     if (applyRootMotion) MoveRoot(seconds * speed);
     overridingBones.Raise();
     // By index, because a handler may restart this animator, which empties the list.
     for (std::size_t i = 0; i < passedCues_.size(); ++i) cuePassed.Raise(passedCues_[i]->name);
+}
+
+void Animator::FollowTransitions() {
+    usedConditions_.clear();
+    for (animation::LayerPlayer& layer : layers_) layer.FollowTransitions(parameters_, usedConditions_);
+    for (const animation::Condition* condition : usedConditions_) {
+        const int index = condition->parameter.index;
+        if (graph_->Parameters()[index].kind == animation::Parameter::Kind::Trigger) parameters_[index] = 0;
+    }
 }
 
 void Animator::Advance(float seconds) {

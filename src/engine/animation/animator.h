@@ -63,6 +63,7 @@ private:
 
     void Reset();
     void Step(float seconds);
+    void FollowTransitions();
     void Advance(float seconds);
     void MoveRoot(float seconds);
     void UndoOverrides();
@@ -73,6 +74,7 @@ private:
     std::vector<animation::LayerPlayer> layers_;
     animation::PoseBinding binding_;
     std::vector<Override> overrides_;
+    std::vector<const animation::Condition*> usedConditions_;
     std::vector<const animation::Cue*> passedCues_;
     bool bound_ = false;
 };

@@ -28,7 +28,7 @@ struct Link {
 };
 
 struct Parameter {
-    /// A trigger stays set until a transition uses it up.
+    /// A trigger stays set until a transition uses it; in that frame every layer still sees it.
     enum class Kind { Float, Bool, Trigger };
 
     std::string name;

@@ -65,14 +65,11 @@ void LayerPlayer::Enter(const State& state, float fade) {
     fade_ = fade;
 }
 
-void LayerPlayer::FollowTransitions(const AnimatorGraph& graph, std::span<float> parameters) {
+void LayerPlayer::FollowTransitions(std::span<const float> parameters, std::vector<const Condition*>& used) {
     const auto take = [&](const Transition& transition) {
         const auto holds = [&](const Condition& condition) { return Holds(condition, parameters); };
         if ((transition.atEnd && Phase() < 1) || !std::ranges::all_of(transition.when, holds)) return false;
-        for (const Condition& condition : transition.when) {
-            const int index = condition.parameter.index;
-            if (graph.Parameters()[index].kind == Parameter::Kind::Trigger) parameters[index] = 0;
-        }
+        for (const Condition& condition : transition.when) used.push_back(&condition);
         return true;
     };
 

@@ -29,8 +29,8 @@ public:
     void Restart() { Enter(layer_->states.front(), 0); }
     /// False when the layer has no such state.
     bool Play(std::string_view state);
-    /// Takes at most one transition, and clears the triggers it used.
-    void FollowTransitions(const AnimatorGraph& graph, std::span<float> parameters);
+    /// Takes at most one transition, and appends the conditions that it relied on.
+    void FollowTransitions(std::span<const float> parameters, std::vector<const Condition*>& used);
     /// Appends the cues that the current state passes.
     void Advance(float seconds, std::span<const float> parameters, std::vector<const Cue*>& passed);
     Vec3 RootVelocity(const Animator& animator) const;

@@ -30,7 +30,7 @@ def all_clips():
     return [
         *runs,
         bake("Idle", 2.0, partial(breathe, STAND), rate=10),
-        bake("Aim", 1.0, lambda phase: AIM, rate=1),
+        bake("Aim", 0.3, lambda phase: AIM, rate=10),
         bake("Roll", 0.8, roll),
         bake("Melee", 0.7, melee),
         bake("Death", 1.1, death),
