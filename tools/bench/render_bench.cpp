@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <ctime>
+#include <future>
 
 #include "bench/bench.h"
 #include "content/showcase/showcase.h"
@@ -58,11 +59,15 @@ Json Measure(Runtime& runtime, Renderer& renderer, int frames) {
 
 Json RunRender(const Options& options) {
     const Timer::time_point launch = Timer::now();
-    Offscreen screen(*ParseWindowSize(options.size));
     Runtime runtime({.headless = false});
-    const Runtime::Scope scope(runtime);
+    // As in the game, the scene loads while the driver starts.
+    std::future<void> built = std::async(std::launch::async, [&] {
+        const Runtime::Scope scope(runtime);
+        BuildShowcase(runtime.GetScenes().Active(), options.showcase);
+    });
+    Offscreen screen(*ParseWindowSize(options.size));
+    built.get();
     screen.window.Attach(runtime);
-    BuildShowcase(runtime.GetScenes().Active(), options.showcase);
     runtime.RunFrame(kFrame);
     screen.renderer.Present(runtime);
     const double firstFrame = Milliseconds(Timer::now() - launch).count();

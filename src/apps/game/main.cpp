@@ -1,8 +1,11 @@
 #include <CLI/CLI.hpp>
 
+#include <future>
+
 #include "base/files.h"
 #include "base/program.h"
 #include "content/showcase/showcase.h"
+#include "engine/audio/audio.h"
 #include "engine/core/preferences.h"
 #include "engine/core/runtime.h"
 #include "engine/device/device.h"
@@ -30,19 +33,26 @@ void Declare(CLI::App& app, Options& options) {
         ->type_name("DIR");
 }
 
-int Play(const Options& options) {
-    Window window(options.window);
-    Renderer renderer(window);
+void Prepare(Runtime& runtime) {
+    const Runtime::Scope scope(runtime);
+    runtime.Install<Device>(OpenDesktopSecrets(runtime.DeviceId()));
+    runtime.Use<Audio>().SetSpeaker(Speaker::OpenDefault());
+    BuildShowcase(runtime.GetScenes().Active());
+}
 
+int Play(const Options& options) {
     const std::filesystem::path data = DataFolder(options.data);
     Runtime runtime({.name = "player",
                      .seed = Random::FreshSeed(),
                      .preferences = std::make_shared<Preferences>(data / "preferences.json"),
                      .calendar = Calendar::System(),
                      .headless = false});
-    const Runtime::Scope scope(runtime);
-    runtime.Install<Device>(OpenDesktopSecrets(runtime.DeviceId()));
-    BuildShowcase(runtime.GetScenes().Active());
+    // The graphics driver takes about as long to start as the first scene does to load.
+    std::future<void> prepared = std::async(std::launch::async, Prepare, std::ref(runtime));
+    Window window(options.window);
+    Renderer renderer(window);
+    prepared.get();
+
     RunInWindow(runtime, window, renderer);
     return kExitSuccess;
 }
