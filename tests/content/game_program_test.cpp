@@ -33,7 +33,7 @@ protected:
 
     /// The setting for a copy of the assets that lacks `file`.
     std::string AssetsWithout(const std::string& file) const {
-        fs::copy(AssetFolder(), folder / "assets", fs::copy_options::recursive | fs::copy_options::create_symlinks);
+        fs::copy(AssetFolder(), folder / "assets", fs::copy_options::recursive);
         fs::remove_all(folder / "assets" / file);
         return "RAILHEAD_ASSETS=" + (folder / "assets").string();
     }
@@ -57,8 +57,9 @@ TEST_F(GameProgram, NamesADamagedAsset) {
 TEST_F(GameProgram, OpensAWindowAndEndsCleanlyWhenAsked) {
     const VirtualDisplay display;
     Subprocess game(Command({"DISPLAY=" + display.Name()}, {"--size", "640x360"}));
-    EXPECT_THAT(display.Xdotool({"search", "--sync", "--onlyvisible", "--name", "Railhead", "getwindowgeometry"}),
-                HasSubstr("640x360"));
+    EXPECT_THAT(
+        display.Xdotool({"search", "--sync", "--onlyvisible", "--name", "Railhead", "getwindowgeometry"}),
+        HasSubstr("640x360"));
     game.Terminate();
     const std::string said = game.ReadAll();
     EXPECT_EQ(game.Wait(), 0) << said;

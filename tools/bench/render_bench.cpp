@@ -107,7 +107,7 @@ Run RenderBench(CLI::App& command) {
     command.add_option("--shot", options->shot.file, "Save one frame as a PNG and time nothing")
         ->type_name("FILE");
     command.add_option("--time", options->shotTime, "Seconds into the fight of that frame")
-        ->check(CLI::Range(0, 600));
+        ->check(CLI::Range(0.0, 600.0));
     command.add_option("--scale", options->shot.options.scale, "A multiple of the size for it")
         ->check(CLI::Range(1, 4));
     return [options] { return RunRender(*options); };

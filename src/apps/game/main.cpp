@@ -5,7 +5,6 @@
 #include "base/files.h"
 #include "base/program.h"
 #include "content/showcase/showcase.h"
-#include "engine/audio/audio.h"
 #include "engine/core/preferences.h"
 #include "engine/core/runtime.h"
 #include "engine/device/device.h"
@@ -36,7 +35,6 @@ void Declare(CLI::App& app, Options& options) {
 void Prepare(Runtime& runtime) {
     const Runtime::Scope scope(runtime);
     runtime.Install<Device>(OpenDesktopSecrets(runtime.DeviceId()));
-    runtime.Use<Audio>().SetSpeaker(Speaker::OpenDefault());
     BuildShowcase(runtime.GetScenes().Active());
 }
 

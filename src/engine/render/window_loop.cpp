@@ -1,5 +1,6 @@
 #include "engine/render/window_loop.h"
 
+#include "engine/audio/audio.h"
 #include "engine/core/preferences.h"
 #include "engine/core/runtime.h"
 #include "engine/device/device.h"
@@ -18,12 +19,16 @@ void RunInWindow(Runtime& runtime, Window& window, Renderer& renderer) {
     window.Attach(runtime);
     const Quality& quality = runtime.Use<Display>().quality;
     FramePacer pacer;
-    while (!runtime.Use<Device>().IsQuitting()) {
+    const auto showFrame = [&] {
         const double seconds = pacer.Wait(quality.framesPerSecond);
         window.Poll(runtime);
         runtime.RunFrame(seconds);
         if (!window.IsMinimised()) renderer.Present(runtime);
-    }
+    };
+    // A sound server can be slow to answer, so there is something to look at first.
+    showFrame();
+    runtime.Use<Audio>().SetSpeaker(Speaker::OpenDefault());
+    while (!runtime.Use<Device>().IsQuitting()) showFrame();
 
     runtime.SetPaused(true);
     const double end = runtime.GetClock().time + kSecondsForSaves;

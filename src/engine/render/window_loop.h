@@ -6,8 +6,8 @@ class Renderer;
 class Runtime;
 class Window;
 
-/// Runs and shows the runtime on the real clock until the window is closed or the game quits. Then it signals
-/// the pause and gives saves a moment to be sent.
+/// Runs the runtime on the real clock, with picture and sound, until the window is closed or the game quits.
+/// Then it signals the pause and gives saves a moment to be sent.
 void RunInWindow(Runtime& runtime, Window& window, Renderer& renderer);
 
 }  // namespace railhead
