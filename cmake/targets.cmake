@@ -4,6 +4,7 @@ set(RAILHEAD_COMMON_HEADERS
     <algorithm> <array> <chrono> <cmath> <coroutine> <cstdint> <deque> <filesystem> <functional> <map> <memory>
     <optional> <set> <span> <string> <string_view> <unordered_map> <utility> <variant> <vector> <fmt/format.h>)
 set(RAILHEAD_MATH_HEADERS <glm/glm.hpp> <glm/gtc/quaternion.hpp>)
+set(RAILHEAD_CORE_HEADERS <base/record.h> <engine/core/instance.h> <engine/core/runtime.h>)
 
 function(railhead_sources target folder)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${folder}/*.cpp)
@@ -24,6 +25,12 @@ function(railhead_library target folder)
     target_precompile_headers(${target} PRIVATE ${RAILHEAD_COMMON_HEADERS})
     if(NOT target MATCHES "base|protocol|services")
         target_precompile_headers(${target} PRIVATE ${RAILHEAD_MATH_HEADERS})
+    endif()
+    if(target MATCHES "game|content")
+        target_precompile_headers(${target} PRIVATE ${RAILHEAD_CORE_HEADERS})
+        if(RAILHEAD_QUICK)
+            target_compile_options(${target} PRIVATE -O0)
+        endif()
     endif()
 endfunction()
 

@@ -49,6 +49,16 @@ def power_up():
     return reverb(mix(drive(rise, 2), 0.6 * swish(0.5, 900, 6000, 8), thump(140, 50, 0.08)), 0.6, 0.25)
 
 
+def hum(start, end, length):
+    """The shield's field, rising or falling."""
+    tone = oscillator(glide(start, end, length), length, (1, 0.5, 0.33, 0.25))
+    return decay(tone * (1 + 0.3 * np.sin(2 * np.pi * 28 * times(length))), length / 2, attack=0.02)
+
+
+def ratchet(count, step):
+    return mix(*((tooth * step, latch(1100 + 110 * tooth, tooth)) for tooth in range(count)))
+
+
 SOUNDS = {
     "running": (footsteps(0.2), -26),
     "walking": (footsteps(0.27), -29),
@@ -68,5 +78,11 @@ SOUNDS = {
     "replenisher_deactivated": (chime("D6 G5"), -26),
     "health_pickup": (chime("C5 E5 G5 C6"), -20),
     "ammo_pickup": (mix(latch(1200), (0.06, latch(1600, 2)), (0.14, knock(330)), (0.14, latch(2100, 3))), -21),
+    "shield_activating": (mix(hum(120, 330, 0.25), 0.4 * latch(1500)), -23),
+    "shield_activated": (mix(hum(330, 335, 0.45), 0.4 * bell("E5")), -23),
+    "shield_deactivated": (hum(330, 90, 0.3), -24),
+    "shield_hit": (mix(strike(620, 0.06), 0.6 * burst(1500, 7000, 0.008, 13)), -19),
+    "sentry_spawned": (mix(thump(150, 60, 0.04), knock(300), (0.1, 0.5 * ratchet(5, 0.05))), -19),
+    "sentry_activated": (mix(0.6 * ratchet(3, 0.04), (0.14, chime("A5 A6"))), -22),
     "ultimate_activated": (power_up(), -16),
 }

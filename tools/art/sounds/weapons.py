@@ -1,7 +1,7 @@
 """Each weapon's own voice."""
 
 from kit.sound import drive, mix, reverb
-from sounds.pieces import burst, latch, thump
+from sounds.pieces import burst, latch, swish, thump
 
 
 def gunshot(body, weight, crack, seed, tail=0.35):
@@ -31,4 +31,10 @@ SOUNDS = {
     "assault_rifle_ultimate": (gunshot(72, 0.036, 9000, 4), -15),
     "shotgun1": (shotgun(1), -12),
     "shotgun2": (shotgun(2), -12),
+    "bulldog1": (gunshot(64, 0.05, 3400, 5, tail=0.45), -13),
+    "bulldog2": (gunshot(68, 0.05, 3200, 6, tail=0.45), -13),
+    "rocket": (mix(thump(160, 50, 0.06), 0.8 * swish(0.9, 500, 5000, 7, peak=0.08)), -14),
+    "sentry1": (mix(gunshot(150, 0.02, 5000, 8), 0.3 * latch(800)), -19),
+    "sentry2": (mix(gunshot(160, 0.02, 5200, 9), 0.3 * latch(850)), -19),
+    "mini_sentry": (gunshot(260, 0.012, 8000, 10, tail=0.2), -22),
 }
