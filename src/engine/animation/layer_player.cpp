@@ -58,8 +58,10 @@ bool LayerPlayer::Play(std::string_view state) {
 void LayerPlayer::Enter(const State& state, float fade) {
     if (fade <= 0) playing_.clear();
     if (playing_.size() == kMostStatesAtOnce) {
-        playing_[1].weight += playing_[0].weight;
-        playing_.erase(playing_.begin());
+        const auto faintest = std::ranges::min_element(playing_, {}, &Playing::weight);
+        const float remainder = 1 - faintest->weight;
+        playing_.erase(faintest);
+        for (Playing& playing : playing_) playing.weight /= remainder;
     }
     playing_.push_back({.state = &state, .phase = 0, .weight = playing_.empty() ? 1.0f : 0.0f});
     fade_ = fade;

@@ -91,7 +91,7 @@ struct ParticleSettings {
     Spread spin = 0;
     /// Read at the share of its life that a particle has behind it.
     Curve sizeOverLife{1};
-    Gradient colourOverLife;
+    Gradient colourOverLife{kWhite};
     /// Downward acceleration in units/s²; smoke has a negative one.
     float gravity = 0;
     /// How quickly particles lose speed, per second.

@@ -51,7 +51,7 @@ public:
     /// Seconds until a point of the way is forgotten.
     float lifetime = 0.4f;
     /// From the object (0) to the tail (1).
-    Gradient colours;
+    Gradient colours{kWhite};
     Colour tint;
 
     /// Forgets the way so far. The trail starts again where the object is at the end of this frame.
