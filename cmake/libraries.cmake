@@ -16,7 +16,7 @@ pkg_check_modules(Sound REQUIRED IMPORTED_TARGET openal sndfile)
 pkg_check_modules(Opus REQUIRED IMPORTED_TARGET opus)
 pkg_check_modules(Realtime REQUIRED IMPORTED_TARGET libenet libsodium)
 pkg_check_modules(Web REQUIRED IMPORTED_TARGET libevent libevent_openssl libevent_pthreads openssl libcurl)
-pkg_check_modules(Storage REQUIRED IMPORTED_TARGET sqlite3 libsodium)
+pkg_check_modules(Storage REQUIRED IMPORTED_TARGET sqlite3 libsodium libutf8proc)
 pkg_check_modules(Patterns REQUIRED IMPORTED_TARGET re2)
 
 # For libraries that ship neither a CMake package nor a pkg-config file.

@@ -31,8 +31,8 @@ struct HttpResponse {
 
 enum class HttpFailure {
     None,
-    Unreachable,  ///< The server never saw the request.
-    NoAnswer,     ///< The server may or may not have acted on it.
+    Unreachable,
+    NoAnswer,  ///< The server may well have acted on the request.
     WrongFingerprint,
 };
 

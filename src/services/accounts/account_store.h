@@ -48,6 +48,7 @@ struct Account {
 /// What tells accounts apart. Names and e-mails are compared without regard to case.
 enum class AccountKey { Id, DeviceHash, UserName, Email, DisplayName };
 
+/// The numbers are stored: add new kinds at the end.
 enum class TokenKind { Ticket, Multiplayer, ConfirmEmail, ResetPassword };
 
 /// A secret that was handed out, known only by its hash.
@@ -150,6 +151,7 @@ public:
     /// Oldest first.
     virtual std::vector<Note> Notes(NoteKind kind) = 0;
     virtual void AddNote(const Note& note) = 0;
+    virtual void RemoveNotesBefore(NoteKind kind, Moment moment) = 0;
 
     /// The mails that no relay has taken yet, oldest first.
     virtual std::vector<Mail> Outbox() = 0;
