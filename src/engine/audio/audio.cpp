@@ -14,7 +14,11 @@ constexpr float kHalfPanDistance = 9;
 
 void Audio::SetSpeaker(std::unique_ptr<Speaker> speaker) {
     speaker_ = std::move(speaker);
-    for (Voice& voice : voices_) voice.channel = {};
+    for (Voice& voice : voices_) {
+        voice.channel = {};
+        // Loops start over on the new speaker; what else was sounding is lost.
+        if (voice.isMain && voice.source->loop) voice.isNew = true;
+    }
 }
 
 void Audio::Run(Phase phase) {

@@ -30,8 +30,8 @@ public:
 
     Lighting();
 
-    /// Sets what the next meshes are seen from and lit by, on a target of `size` pixels.
-    void Apply(const Viewpoint& view, glm::ivec2 size, const Stage& stage, const LightMaps& maps);
+    /// Sets what the next meshes are seen from and lit by.
+    void Apply(const Viewpoint& view, const Stage& stage, const LightMaps& maps);
 
 private:
     gl::Buffer uniforms_;

@@ -133,7 +133,7 @@ private:
     const bool software_ = IsSoftwareRenderer();
     const int mostSamples_ = software_ ? 1 : DriverLimit(GL_MAX_SAMPLES);
     SpritePainter sprites_;
-    StagePainter stage_{sprites_};
+    StagePainter stage_{sprites_, software_};
     Previews previews_{stage_, software_ ? kSmoothPreviewPixelsInSoftware : std::numeric_limits<int>::max()};
     const Picture* atlasSource_ = nullptr;
     std::optional<PictureTexture> atlas_;

@@ -65,8 +65,7 @@ void StagePainter::SetScenery(const Stage& stage) {
 
 void StagePainter::Draw(const Stage& stage, const Take& take, FrameStats& stats) {
     const bool withScenery = !stage.scenery.empty() && scenery_;
-    meshes_.Prepare(stage, take.view, take.shadowDistance);
-    lighting_.Apply(take.view, take.size, stage, withScenery ? *lightMaps_ : openGround_);
+    lighting_.Apply(take.view, stage, withScenery ? *lightMaps_ : openGround_);
     Clear(take);
 
     BeginOpaque();
@@ -74,12 +73,14 @@ void StagePainter::Draw(const Stage& stage, const Take& take, FrameStats& stats)
     BeginBlending();
     glUseProgram(lighting_.ground);
     if (withScenery) scenery_->Draw(Kind::TranslucentGround, take.view, stats);
+    meshes_.Prepare(stage, take.view, take.shadowDistance);
     DrawShadows(stats);
 
     BeginOpaque();
     glUseProgram(lighting_.solid);
     meshes_.DrawOpaque(stats);
     if (take.skyTop != take.skyBottom) DrawSky(take, stats);
+    StartFilling();
 
     BeginBlending();
     if (withScenery) scenery_->Draw(Kind::Translucent, take.view, stats);
@@ -94,6 +95,12 @@ void StagePainter::DrawOpaqueScenery(const Viewpoint& view, FrameStats& stats) {
     scenery_->Draw(Kind::Solid, view, stats);
     glUseProgram(lighting_.ground);
     scenery_->Draw(Kind::Ground, view, stats);
+    StartFilling();
+}
+
+/// A software renderer's threads can fill the pixels so far while this one goes on with the next triangles.
+void StagePainter::StartFilling() const {
+    if (software_) glFlush();
 }
 
 void StagePainter::DrawShadows(FrameStats& stats) {

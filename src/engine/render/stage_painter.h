@@ -22,7 +22,7 @@ struct Take {
 /// Draws the three-dimensional part of a picture.
 class StagePainter {
 public:
-    explicit StagePainter(SpritePainter& sprites) : sprites_(sprites) {}
+    StagePainter(SpritePainter& sprites, bool software) : sprites_(sprites), software_(software) {}
 
     /// Merges and bakes the world's scenery, if it or the sun has changed. A stage with scenery is drawn with
     /// the one that was set last.
@@ -34,10 +34,12 @@ public:
 
 private:
     void DrawOpaqueScenery(const Viewpoint& view, FrameStats& stats);
+    void StartFilling() const;
     void DrawShadows(FrameStats& stats);
     void DrawSky(const Take& take, FrameStats& stats);
 
     SpritePainter& sprites_;
+    bool software_;
     Lighting lighting_;
     MovingMeshes meshes_;
     EffectSprites effects_;
