@@ -20,7 +20,7 @@ int main(int argc, char** argv) {
 
     add("render", "Drawing the busiest scene at 1280x720", RenderBench);
 
-    // add("server", "The relay under many loopback clients", ServerBench);
+    add("server", "The relay under many loopback clients", ServerBench);
 
     return RunProgram(app, argc, argv, [&] {
         fmt::print("{}\n", chosen().Text());
