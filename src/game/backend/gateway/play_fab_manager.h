@@ -255,7 +255,7 @@ private:
     void Send(std::string_view label, const Request& request,
               std::function<void(const typename Request::Answer&)> onAnswer, OnError onError = {});
     template <class Request>
-    void Fetch(std::string_view label, ReadOrder& order, const bool& fetched,
+    void Fetch(std::string_view label, ReadOrder& order,
                std::function<void(const typename Request::Answer&)> apply);
     template <class Function>
     void WriteStatistic(std::string_view key, int value);
@@ -268,10 +268,14 @@ private:
     void SaveLogin();
 
     void BeginLogin();
+    /// Gives the screen back to the player.
+    void AbandonLogin();
+    /// The error handler of a request that a login cannot do without.
+    OnError FailingTheLogin();
+    void LoginWithEmail(std::string email, std::string password, bool remember);
     void LoginWithAndroidDeviceID();
-    void OnLoginSuccess(const protocol::api::Session& session);
+    void OnLoginSuccess(const protocol::api::Session& session, bool registered);
     void OnLoginFailure(const Error& error);
-    void OnStartupFailure(const Error& error);
     void GetEverything();
     void GetPlayerProfile();
     void OnProfile(const protocol::api::Profile& profile);
@@ -290,8 +294,13 @@ private:
     void OnPurchased(std::string itemId, int price);
     void OnPurchaseFailure(const Error& error);
 
+    static std::string RandomDisplayName();
     void RegisterDisplayName(std::string name);
     void RegisterRandomDisplayName(std::string name);
+    void SendMail(std::string_view label, const auto& request, std::string_view sentKey, std::string failure);
+    Routine _RegisterRandomDisplayName();
+    Routine _AddOrUpdateContactEmail();
+    /// Waits until there is an inbox.
     Routine NotifyInbox(std::string title, std::string details);
 
     /// Counts logins and their ends. An answer to a request from before the latest change is dropped.

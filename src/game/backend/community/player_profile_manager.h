@@ -1,0 +1,24 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "engine/core/behaviour.h"
+#include "engine/core/instance.h"
+
+namespace railhead {
+
+/// Another player's profile.
+// PENDING(social)
+class PlayerProfileManager : public Behaviour {
+public:
+    static constexpr Instance<PlayerProfileManager> instance{};
+
+    bool profile = false;
+    Ref<Object> betaTester;
+
+    void SetPlayerProfile(const std::string& /*playerName*/, const std::string& /*playerId*/) {}
+    void GotPlayerStatistics(const std::map<std::string, int, std::less<>>& /*statistics*/) {}
+};
+
+}  // namespace railhead

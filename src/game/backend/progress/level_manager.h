@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/core/behaviour.h"
+#include "engine/core/instance.h"
+
+namespace railhead {
+
+/// Experience and levels.
+// PENDING(progress)
+class LevelManager : public Behaviour {
+public:
+    static constexpr Instance<LevelManager> instance{};
+
+    void LevelUp(int /*value*/) {}
+    int GetRewardCoinsAmountForLevel(int /*level*/) const { return 0; }
+    void EnableLevelledUp(int /*rank*/) {}
+};
+
+}  // namespace railhead

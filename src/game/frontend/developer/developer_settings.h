@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/core/behaviour.h"
+#include "engine/core/instance.h"
+
+namespace railhead {
+
+/// The developers' panel.
+// PENDING(modes)
+class DeveloperSettings : public Behaviour {
+public:
+    static constexpr Instance<DeveloperSettings> instance{};
+
+    bool isDeveloper = false;
+};
+
+}  // namespace railhead
