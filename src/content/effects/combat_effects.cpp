@@ -8,10 +8,10 @@ using Origin = ParticleSource::Shape;
 
 constexpr float kTracerSpeed = 48;
 constexpr float kFlashSeconds = 0.06f;
-constexpr Colour kPaleDust = Colour::Hex(0xFFF3DC);
-constexpr Colour kDust = Colour::Hex(0xE8CDA2);
-constexpr Colour kSoot = Colour::Hex(0x4A3F3E);
-constexpr Colour kAsh = Colour::Hex(0xA3968F);
+constexpr Colour kPaleDust = Colour::Hex(0xFFFAEE);
+constexpr Colour kDust = Colour::Hex(0xFBE6C2);
+constexpr Colour kSoot = Colour::Hex(0x524C4E);
+constexpr Colour kAsh = Colour::Hex(0xBCBAC0);
 constexpr Colour kSplinter = Colour::Hex(0x5E3B25);
 constexpr Colour kBrass = Colour::Hex(0xFFC83D);
 constexpr Heat kSting{Colour::Hex(0xFFFFFF), Colour::Hex(0xFFB09A), Colour::Hex(0xE8283C)};
@@ -32,7 +32,7 @@ ParticleSettings Tracers(const Streams& streams, int count, const Gunfire& gunfi
     ParticleSettings tracers = streams.Sparks(count, gunfire.heat, kTracerSpeed);
     tracers.source = {.angle = gunfire.spread};
     tracers.lifetime = gunfire.reach / kTracerSpeed;
-    tracers.size = 0.24f;
+    tracers.size = 0.28f;
     tracers.sizeOverLife = Curve(1);
     tracers.colourOverLife = {{0, gunfire.heat.core}, {1, Lerp(gunfire.heat.core, gunfire.heat.flame, 0.6f)}};
     tracers.gravity = 0;
@@ -89,17 +89,17 @@ ParticleEffect& BuildShotgunBlast(Object& root, const Gunfire& gunfire) {
 
 ParticleEffect& BuildImpact(Object& root, const Heat& heat) {
     Streams streams(root);
-    streams.Add("Dust", streams.Puffs(4, {{0, kPaleDust}, {1, kDust}}, {0.3f, 0.5f}, {1, 3}, {0.3f, 0.55f}));
+    streams.Add("Dust", streams.Puffs(4, {{0, kPaleDust}, {1, kDust}}, {0.35f, 0.6f}, {1, 3}, {0.3f, 0.55f}));
     streams.Add("Splinters", streams.Debris(3, kSplinter, {0.12f, 0.2f}, {3, 6}));
-    streams.Add("Flash", streams.Flash("burst", heat.flame, {0.9f, 1.2f}, 0.08f));
+    streams.Add("Flash", streams.Flash("burst", heat.flame, {1.1f, 1.5f}, 0.08f));
     streams.Add("Sparks", streams.Sparks(4, heat, {5, 10}));
     return streams.Whole();
 }
 
 ParticleEffect& BuildPlayerHit(Object& root) {
     Streams streams(root);
-    streams.Add("Rim", streams.Flash("burst", kSting.rim, {1.5f, 1.8f}, 0.13f));
-    streams.Add("Core", streams.Flash("burst", kSting.core, {0.9f, 1.1f}, 0.1f));
+    streams.Add("Rim", streams.Flash("burst", kSting.rim, {1.9f, 2.3f}, 0.13f));
+    streams.Add("Core", streams.Flash("burst", kSting.core, {1.2f, 1.4f}, 0.1f));
     streams.Add("Sparks", streams.Sparks(7, kSting, {7, 12}));
     return streams.Whole();
 }
@@ -108,10 +108,10 @@ ParticleEffect& BuildExplosion(Object& root, const Heat& heat) {
     Streams streams(root);
     const Gradient burning{
         {0, heat.core}, {0.2f, heat.flame}, {0.55f, heat.rim}, {1, Lerp(heat.rim, kSoot, 0.7f)}};
-    ParticleSettings fire = streams.Puffs(14, burning, {1.1f, 1.9f}, {3, 10}, {0.3f, 0.6f});
+    ParticleSettings fire = streams.Puffs(14, burning, {1.1f, 2.1f}, {4, 12}, {0.3f, 0.6f});
     fire.drag = 7;
-    fire.look.lit = false;
-    ParticleSettings smoke = streams.Puffs(10, {{0, kSoot}, {1, kAsh}}, {0.9f, 1.5f}, {2, 6}, {0.8f, 1.4f});
+    ParticleSettings smoke =
+        streams.Puffs(12, {{0, kSoot}, {0.7f, kAsh}}, {0.8f, 1.6f}, {3, 8}, {0.8f, 1.4f});
     smoke.emission.delay = 0.14f;
     smoke.gravity = -9;
     ParticleSettings dust =

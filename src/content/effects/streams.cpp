@@ -28,7 +28,7 @@ ParticleSettings Streams::Sparks(int count, const Heat& heat, Spread speed) cons
             .source = {.shape = Origin::Sphere, .radius = 0.1f},
             .lifetime = {0.16f, 0.34f},
             .speed = speed,
-            .size = {0.13f, 0.2f},
+            .size = {0.17f, 0.25f},
             .sizeOverLife = {{0.4f, 1}, {1, 0.2f}},
             .colourOverLife = {{0, heat.core}, {0.35f, heat.flame}, {1, heat.rim}},
             .gravity = 12,
@@ -43,13 +43,12 @@ ParticleSettings Streams::Puffs(int count, Gradient colours, Spread size, Spread
             .lifetime = lifetime,
             .speed = speed,
             .size = size,
-            .angle = kAnyAngle,
-            .spin = {-90, 90},
+            .angle = {-50, 50},
             .sizeOverLife = {{0, 0.35f}, {0.2f, 1}, {0.55f, 0.8f}, {1, 0}},
             .colourOverLife = std::move(colours),
             .gravity = -4,
             .drag = 5,
-            .look = {.form = Form::Solid, .mesh = MeshNamed("puff")}};
+            .look = {.form = Form::Solid, .mesh = MeshNamed("puff"), .lit = false}};
 }
 
 ParticleSettings Streams::Debris(int count, Colour colour, Spread size, Spread speed) const {

@@ -10,7 +10,7 @@ namespace {
 bool AffectsPlay(const Object& target, const AnimatorGraph& graph, Object& root) {
     return graph.NeededForPlay().empty() || std::ranges::any_of(graph.NeededForPlay(), [&](const auto& name) {
                const Object* needed = FindTarget(root, name);
-               return needed && (needed == &target || needed->IsWithin(target));
+               return needed && needed->IsWithin(target);
            });
 }
 

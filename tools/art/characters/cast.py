@@ -24,18 +24,19 @@ def marshal():
 
 
 def cattleman_hat(felt="#F3E8D0"):
-    brim = lathe([(0.3, -0.02), (0.46, -0.015), (0.52, -0.01), (0.52, 0.035), (0.47, 0.03), (0.3, 0.03)], felt, 12)
-    bound = brim.paint(palette.TIMBER_DARK, lambda centers, _: np.hypot(centers[:, 0], centers[:, 2]) > 0.46)
-    curled = bound.warp(lambda x, y, z: (0.98 * x, y + 2.3 * x**4 - 0.1 * z * z, z))
+    profile = [(0.33, -0.03), (0.46, -0.015), (0.52, -0.01), (0.52, 0.035), (0.47, 0.03), (0.3, 0.03)]
+    brim = lathe(profile, felt, 12)
+    bound = brim.paint(palette.TIMBER_DARK, lambda at, _: np.hypot(at[:, 0], at[:, 2]) > 0.46)
+    curled = bound.warp(lambda x, y, z: (0.98 * x, y + 9 * x**6 - 0.1 * z * z, z))
     crown = lathe([(0.345, 0.0), (0.31, 0.24), (0.25, 0.34), (0.15, 0.33), (0.0, 0.27)], felt, 12)
     pinched = crown.warp(lambda x, y, z: (x * (1 - 1.3 * y * np.maximum(z + 0.2, 0)), y, z))
-    band = team(lathe([(0.375, 0.02), (0.345, 0.135)], felt, 12))
+    band = team(lathe([(0.375, 0.025), (0.34, 0.16)], felt, 12))
     pin = badge(0.075).rotate(x=-12).move(0, 0.09, 0.36)
     return (curled + pinched + band + pin).rotate(x=-11).move(0, 0.02, -0.015)
 
 
 def handlebar_moustache(color="#5A3522"):
-    points = [(0.0, 0.0, 0.025), (0.08, -0.012, 0.025), (0.16, -0.04, 0.01), (0.225, -0.025, 0), (0.255, 0.04, -0.01)]
+    points = [(0, 0, 0.025), (0.08, -0.01, 0.025), (0.16, -0.04, 0.01), (0.225, -0.025, 0), (0.255, 0.04, 0)]
     return tube(points, (0.035, 0.056, 0.048, 0.028, 0.006), color, sides=5).mirror()
 
 

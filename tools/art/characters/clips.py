@@ -132,13 +132,14 @@ def roll(phase):
         right_boot=(50, 0, 0), weapon_turn=(0, -80, 0),
     )
     ball = dive.but(
-        shift=(0, 0.14, 0), squash=(1, 0.86, 0.92), bob=-0.2, chest=(52, 0, 0), head=(88, 0, 0),
+        shift=(0, 0.22, 0), squash=(1, 0.86, 0.92), bob=-0.2, chest=(52, 0, 0), head=(88, 0, 0),
         hips=(-35, 0, 0), tails=(0, 0, 0), weapon=(0.28, 0.86, 0.44), left_foot=(-0.18, 0.16, 0.3),
         right_foot=(0.18, 0.14, 0.24), left_boot=(-15, 0, 0), right_boot=(-5, 0, 0),
     )
-    crouch = STAND.but(bob=-0.2, chest=(24, 10, 0), head=(10, 0, 0), tails=(34, 0, 0), weapon=(0.24, 0.9, 0.4))
-    on_back = ball.but(shift=(0, -0.06, 0))
-    pose = through(phase, (0, STAND), (0.12, dive), (0.32, ball), (0.56, on_back), (0.8, crouch), (1, STAND))
+    crouch = STAND.but(bob=-0.2, chest=(24, 10, 0), head=(10, 0, 0), tails=(34, 0, 0))
+    on_back = ball.but(shift=(0, -0.44, 0))
+    keys = [(0, STAND), (0.12, dive), (0.28, ball), (0.56, on_back), (0.64, on_back), (0.8, crouch)]
+    pose = through(phase, *keys, (1, STAND))
     pitch = np.interp(phase, (0, 0.12, 0.32, 0.56, 0.72, 0.82), (0, 35, 135, 265, 340, 360))
     return pose.but(tumble=(pitch, 0, 0))
 
@@ -180,7 +181,7 @@ def death(phase):
         shift=(0, -0.47, -0.54), head=(12, 32, 0), left_foot=(-0.34, 0.02, -0.1), right_foot=(0.3, 0, -0.1),
         left_boot=(0, -32, -12), right_boot=(0, 28, 10),
     )
-    return through(phase, (0, STAND), (0.18, struck), (0.42, flat), (0.56, rebound), (0.76, still), (1, still))
+    return through(phase, (0, STAND), (0.18, struck), (0.42, flat), (0.56, rebound), (0.76, still))
 
 
 def respawn(phase):

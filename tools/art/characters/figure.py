@@ -54,9 +54,10 @@ def head(colors):
     ]).move(0.135, 0.315, 0.278)
     brow = box((0.19, 0.06, 0.05), colors.hair).rotate(z=13).move(0.14, 0.388, 0.29)
     mouth = box((0.13, 0.022, 0.02), palette.shade(palette.ROCK_DARK, 0.8)).move(0, 0.105, 0.274)
+    crown = _oval([(0.345, 0.4), (0.325, 0.5), (0.25, 0.6), (0.12, 0.63)], colors.hair, depth=0.94)
     hair = join([
-        box((0.66, 0.34, 0.31), colors.hair, bevel=0.09).move(0, 0.29, -0.155),
-        _oval([(0.345, 0.4), (0.34, 0.5), (0.27, 0.6), (0.12, 0.63)], colors.hair, depth=0.96).move(z=-0.035),
+        box((0.66, 0.32, 0.31), colors.hair, bevel=0.09).move(0, 0.27, -0.155),
+        crown.move(z=-0.025),
         box((0.04, 0.24, 0.1), colors.hair).move(0.305, 0.33, 0.11).mirror(),
     ])
     return join([skull, nose.move(0, 0.245, 0.31), (ear + eye + brow).mirror(), mouth, hair])
@@ -65,7 +66,8 @@ def head(colors):
 def torso(colors):
     trunk = _oval([(0.3, -0.02), (0.325, 0.2), (0.36, 0.44), (0.26, 0.55), (0.1, 0.58)], colors.coat)
     front = extrude([(-0.1, 0.0), (0.1, 0.0), (0.13, 0.48), (-0.13, 0.48)], 0.04, colors.shirt)
-    lapel = extrude([(0.09, 0.02), (0.14, 0.02), (0.22, 0.4), (0.12, 0.46)], 0.06, palette.shade(colors.coat, 0.8))
+    lining = palette.shade(colors.coat, 1.35)
+    lapel = extrude([(0.09, 0.02), (0.14, 0.02), (0.22, 0.4), (0.12, 0.46)], 0.06, lining)
     buttons = join(box((0.04, 0.04, 0.02), palette.BRASS).move(0, y, 0.024) for y in (0.11, 0.2))
     return trunk + (front + lapel.mirror() + buttons).rotate(x=5).move(z=0.215)
 
@@ -110,8 +112,9 @@ def coat_tails(color, length=0.42):
         outer = [(radius * np.sin(a * spread), y, 0.8 * radius * np.cos(a * spread)) for a in angles]
         return outer + [(0.9 * x, y, 0.9 * z) for x, _, z in reversed(outer)]
 
-    skirt = loft([ring(0.35, 0.0), ring(0.43, -0.5 * length), ring(0.49, 0.07 - length, 0.97)], color, False)
-    hem = loft([ring(0.49, 0.07 - length, 0.97), ring(0.51, -length, 0.96)], palette.shade(color, 1.35), False)
+    seam = ring(0.49, 0.07 - length, 0.97)
+    skirt = loft([ring(0.35, 0.0), ring(0.43, -0.5 * length), seam], color, caps=False)
+    hem = loft([seam, ring(0.51, -length, 0.96)], palette.shade(color, 1.35), caps=False)
     return (skirt + hem).mirror()
 
 
@@ -136,7 +139,8 @@ def holster(color):
     """For "Hips": a revolver on the right thigh."""
     sheath = box((0.09, 0.26, 0.14), color, bevel=0.025).move(y=-0.12)
     butt = box((0.06, 0.08, 0.15), palette.WHITEWASH).rotate(x=-25).move(0, 0.06, -0.04)
-    return (sheath + butt + box((0.06, 0.07, 0.08), STEEL).move(0, 0.025, 0.02)).rotate(z=14).move(0.4, -0.04, 0.06)
+    frame = box((0.06, 0.07, 0.08), STEEL).move(0, 0.025, 0.02)
+    return (sheath + butt + frame).rotate(z=14).move(0.4, -0.04, 0.06)
 
 
 def _oval(profile, color, sides=8, depth=0.76):

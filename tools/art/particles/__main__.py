@@ -7,6 +7,7 @@ import numpy as np
 
 from kit import palette
 from kit.gltf import write_glb
+from kit.mesh import join
 from kit.model import Node
 from kit.png import write_png
 from kit.shapes import sphere, wedge
@@ -18,7 +19,8 @@ SAMPLES = 4
 def burst(x, y):
     """A star with long and short points in turn."""
     turns = np.arctan2(y, x) / (2 * np.pi) * 10 + 0.5
-    tips = np.take((0.97, 0.6, 0.88, 0.66, 0.95, 0.56, 0.84, 0.68, 0.92, 0.58), np.floor(turns).astype(int) % 10)
+    lengths = (0.97, 0.6, 0.88, 0.66, 0.95, 0.56, 0.84, 0.68, 0.92, 0.58)
+    tips = np.take(lengths, np.floor(turns).astype(int), mode="wrap")
     sharpness = (1 - abs(2 * (turns % 1) - 1)) ** 1.7
     return np.hypot(x, y) < 0.36 + (tips - 0.36) * sharpness
 
@@ -42,7 +44,10 @@ def ring(x, y):
 
 
 def puff():
-    return sphere(0.53, palette.WHITE, sides=7, rings=4).jitter(0.04)
+    """Shaded in its colours: facets lit by the sun would make it a stone."""
+    ball = sphere(1, palette.WHITE, sides=8, rings=4).gradient("#D8A8A0", palette.WHITE)
+    lobes = [(0.42, (0, 0.08, 0)), (0.31, (0.29, -0.06, 0.1)), (0.27, (-0.27, -0.1, -0.16))]
+    return join(ball.scale(radius).move(*center) for radius, center in lobes)
 
 
 def splinter():

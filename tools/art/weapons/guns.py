@@ -8,8 +8,8 @@ from kit.shapes import box, cylinder, extrude, lathe
 BORE = 0.14
 #: Larger than life, to show from under a hat.
 OVERSIZE = 1.16
-STEEL = "#7C8491"
-BLUED = "#363A45"
+STEEL = "#97A0AE"
+BLUED = "#505664"
 WALNUT = "#9A5530"
 HOLLOW = "#17151A"
 
@@ -36,8 +36,9 @@ def plate(outline, width, color):
 
 
 def stock(color):
-    wood = plate([(-0.02, 0.2), (-0.14, 0.16), (-0.4, 0.17), (-0.4, -0.05), (-0.16, 0.05), (-0.02, 0.06)], 0.1, color)
-    return wood + box((0.115, 0.25, 0.045), palette.BRASS, bevel=0.015).move(0, 0.06, -0.41)
+    outline = [(-0.02, 0.2), (-0.14, 0.16), (-0.4, 0.17), (-0.4, -0.05), (-0.16, 0.05), (-0.02, 0.06)]
+    butt_plate = box((0.115, 0.25, 0.045), palette.BRASS, bevel=0.015).move(0, 0.06, -0.41)
+    return plate(outline, 0.1, color) + butt_plate
 
 
 def grip(color):
@@ -73,7 +74,7 @@ def shotgun():
     hammer = plate([(0.0, 0.2), (0.07, 0.2), (0.02, 0.29), (-0.05, 0.31)], 0.04, STEEL)
     shell = cylinder(0.027, 0.11, palette.ROCK, 6) + cylinder(0.031, 0.035, palette.BRASS, 6).move(y=0.06)
     return gun("Shotgun", [
-        stock(palette.TIMBER_DARK),
+        stock(palette.TIMBER),
         grip(palette.TIMBER_DARK),
         box((0.24, 0.19, 0.27), BLUED, bevel=0.04).move(0, BORE - 0.01, 0.09),
         cylinder(0.05, 0.255, palette.BRASS).rotate(z=90).move(0, BORE - 0.01, 0.1),
