@@ -39,12 +39,12 @@ struct Role {
 /// The camera follows the first.
 constexpr std::array kCast{
     Role{"You", true, {0.6f, 0, -3.4f}, 4, 0.0f},        Role{"Dusty", true, {-4.6f, 0, -2.6f}, 3, 1.3f},
-    Role{"Juniper", true, {5.0f, 0, -0.6f}, 5, 2.6f},   Role{"Rattler", false, {-4.2f, 0, 4.6f}, 1, 0.9f},
+    Role{"Juniper", true, {5.0f, 0, -0.6f}, 5, 2.6f},    Role{"Rattler", false, {-4.2f, 0, 4.6f}, 1, 0.9f},
     Role{"Sidewinder", false, {1.4f, 0, 4.8f}, 0, 2.2f}, Role{"Coyote", false, {5.4f, 0, 6.4f}, 2, 4.5f},
 };
 
 /// Where dynamite goes off, one after the other.
-constexpr std::array kBlasts{Vec3{-7, 0, 1.5f}, Vec3{8, 0, 3}, Vec3{-1, 0, 8}};
+constexpr std::array kBlasts{Vec3{7.5f, 0, -4}, Vec3{-8, 0, 5}, Vec3{-1, 0, 8}};
 constexpr float kSecondsBetweenBlasts = 2.6f;
 
 /// Keeps the camera above its star, and sets off the dynamite.
@@ -63,7 +63,8 @@ private:
         for (std::size_t count = 0;; ++count) {
             co_await Seconds(kSecondsBetweenBlasts);
             const Vec3 point = centre->PointToWorld(kBlasts[count % kBlasts.size()]);
-            SpawnEffect(GetRuntime(), [](Object& root) { BuildExplosion(root); }, point);
+            SpawnEffect(
+                GetRuntime(), [](Object& root) { BuildExplosion(root); }, point);
             blastSound->Play();
         }
     }
@@ -98,9 +99,11 @@ StandIn& AddFighter(Scene& scene, const Role& role, const Object& centre) {
     standIn.post = avatar.Position();
     standIn.headStart = role.headStart;
     standIn.targets = layers::kSolid.Without(avatar.layer);
-    standIn.character = BuildCharacter(avatar, {.team = role.ownSide ? kOwnSide : kOtherSide});
-    standIn.muzzleFlash =
-        BuildMuzzleFlash(standIn.character.gun.barrelTip->CreateChild("Flash"), {.obstacles = standIn.targets});
+    const Colour side = role.ownSide ? kOwnSide : kOtherSide;
+    standIn.character = BuildCharacter(avatar, {.team = side});
+    CreateModel(avatar, MatchModel(avatar, "player_ring"), {.accent = side, .unlit = true}, Shadow::None);
+    standIn.muzzleFlash = BuildMuzzleFlash(standIn.character.gun.barrelTip->CreateChild("Flash"),
+                                           {.obstacles = standIn.targets});
     standIn.voice = avatar.Add<AudioSource>([](AudioSource& source) { source.spatialBlend = 1; });
     for (std::size_t i = 0; i < standIn.shotSounds.size(); ++i) {
         standIn.shotSounds[i] = LoadSound(fmt::format("weapons/assault_rifle{}", i + 1));

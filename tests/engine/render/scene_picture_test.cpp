@@ -61,7 +61,8 @@ TEST_F(ScenePicture, MeshesAreWarmInTheSunAndVioletInTheShade) {
 }
 
 TEST_F(ScenePicture, MaterialsLookTheSameMergedAndInstanced) {
-    cube->parts = {{.indexCount = 12, .material = std::string(kAccentPart)}, {.firstIndex = 12, .indexCount = 24}};
+    cube->parts = {{.indexCount = 12, .material = std::string(kAccentPart)},
+                   {.firstIndex = 12, .indexCount = 24}};
     AddCube({-3, 6, 0}, {.tint = kRed, .unlit = true});
     AddCube({0, 6, 0}, {.accent = kBlue, .unlit = true});
     AddCube({3, 6, 0}, {.tint = kRed.WithAlpha(0.5f), .unlit = true});
@@ -158,6 +159,26 @@ TEST_F(ScenePicture, ScreenshotsCanBeLargerAndTransparent) {
     EXPECT_THAT(Pixel({5, 1}), Shows(kClear));
     EXPECT_THAT(PixelAt({0, 8, 0}), Shows((kGrey * kRed).WithAlpha(0.5f)));
     EXPECT_EQ(world.log.TakeErrors("screenshot"), 1);
+}
+
+/// Makes the software renderer pass for a graphics card.
+struct DisguisedDriver {
+    DisguisedDriver() { setenv("force_gl_renderer", "Some card", 1); }
+    ~DisguisedDriver() { unsetenv("force_gl_renderer"); }
+};
+
+class CardPicture : private DisguisedDriver, public Studio {};
+
+TEST_F(CardPicture, AntiAliasingChangesWhileRunning) {
+    AddCube({0, 7, 0}, {.unlit = true}).GetObject().SetRotation(Euler(0, 30, 0));
+    for (const int samples : {1, 4, 64, 1}) {
+        Use<Display>().quality.antiAliasing = samples;
+        Shoot();
+        screen.renderer.Present(world.runtime);
+        const auto isBlend = [](glm::u8vec4 pixel) { return pixel.r > 20 && pixel.r < 180; };
+        EXPECT_EQ(std::ranges::any_of(picture.pixels, isBlend), samples > 1) << samples;
+        EXPECT_THAT(PixelAt({0, 7, 0}), Shows(kGrey));
+    }
 }
 
 TEST(Camera, TheOneEnabledLastProjectsAndTurnsBillboards) {

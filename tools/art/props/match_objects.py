@@ -86,6 +86,11 @@ def end_zone():
     return Node("EndZone", (_ring(2.4, 0.2, WHITE) + ticks).material(TEAM))
 
 
+def player_ring():
+    """Lies around a player's feet, just above the sleepers."""
+    return Node("PlayerRing", _ring(0.92, 0.13, WHITE).move(y=0.06).material(TEAM))
+
+
 def health_pack():
     bag = box((0.95, 0.6, 0.62), WHITEWASH, 0.1) + box((1, 0.1, 0.67), TIMBER).move(y=-0.22)
     marks = _cross(0.38, 0.66, "#3FAE5A").move(y=0.04)
@@ -113,4 +118,4 @@ def death_drop():
     return Node("DeathDrop", badge.glow() + torus(0.42, 0.1, BRASS, 10))
 
 
-MATCH_OBJECTS = [cart, station, end_zone, health_pack, ammo_pack, ultimate_orb, death_drop]
+MATCH_OBJECTS = [cart, station, end_zone, player_ring, health_pack, ammo_pack, ultimate_orb, death_drop]
