@@ -57,6 +57,17 @@ TEST(Animator, BlendsBetweenTheNearestMotionsAndHoldsBeyondThem) {
     }
 }
 
+TEST(Animator, DampingTakesAsLongAtAnyFrameRate) {
+    for (const int frames : {3, 30}) {
+        Puppet puppet({.parameters = {{"Speed"}}});
+        for (int frame = 0; frame < frames; ++frame) {
+            puppet.world.runtime.RunFrame(0.1 / frames);
+            puppet.animator.SetFloat("Speed", 1, 0.1f);
+        }
+        EXPECT_NEAR(puppet.animator.GetFloat("Speed"), 0.632f, 0.001f);
+    }
+}
+
 TEST(Animator, AnInterruptedFadeTurnsBackWithoutAJump) {
     Puppet puppet(
         {.parameters = {{"Up", Kind::Bool}},
