@@ -18,6 +18,10 @@ using Run = std::function<Json()>;
 Run EngineBench(CLI::App& command);
 Run RenderBench(CLI::App& command);
 Run ServerBench(CLI::App& command);
+Run WidgetsBench(CLI::App& command);
+
+/// Declares --size, which takes only what `ParseWindowSize` can read.
+void AddSizeOption(CLI::App& command, std::string& size);
 
 /// The value that `fraction` of the samples do not exceed.
 double Percentile(std::vector<double> samples, double fraction);

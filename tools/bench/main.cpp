@@ -16,6 +16,7 @@ int main(int argc, char** argv) {
         CLI::App& command = *app.add_subcommand(name, description);
         command.callback([&chosen, run = declare(command)] { chosen = run; });
     };
+    add("widgets", "Drawing a sheet of all widgets, which it can also save", WidgetsBench);
     add("engine", "A frame and the memory of one client without a window", EngineBench);
 
     add("render", "Drawing the busiest scene at 1280x720", RenderBench);

@@ -91,14 +91,10 @@ Json RunRender(const Options& options) {
 
 Run RenderBench(CLI::App& command) {
     const auto options = std::make_shared<Options>();
-    const auto checkSize = [](const std::string& text) {
-        const Result<glm::ivec2> size = ParseWindowSize(text);
-        return size ? std::string() : size.Message();
-    };
     const auto setCentre = [options](std::pair<float, float> at) {
         options->showcase.centre = {at.first, at.second};
     };
-    command.add_option("--size", options->size, "Pixels to draw")->type_name("WxH")->check(checkSize);
+    AddSizeOption(command, options->size);
     command.add_option("--frames", options->frames, "Frames to time")->check(CLI::PositiveNumber);
     command.add_option("--map", options->showcase.map, "Where the fight is");
     command.add_option_function<std::pair<float, float>>("--at", setCentre, "Where on the map")

@@ -4,6 +4,7 @@
 
 #include "content/effects/combat_effects.h"
 #include "content/maps/map_builder.h"
+#include "content/showcase/sample_hud.h"
 #include "content/showcase/stand_in.h"
 #include "engine/core/assets.h"
 #include "engine/core/runtime.h"
@@ -108,6 +109,7 @@ StandIn& AddFighter(Scene& scene, const Role& role, const Object& centre) {
     for (std::size_t i = 0; i < standIn.shotSounds.size(); ++i) {
         standIn.shotSounds[i] = LoadSound(fmt::format("weapons/assault_rifle{}", i + 1));
     }
+    AddSampleNameTag(avatar, role.name, role.ownSide, 1 - role.headStart / 8);
     return standIn;
 }
 
@@ -147,6 +149,7 @@ void BuildShowcase(Scene& scene, const ShowcaseSettings& settings) {
         for (const Role& role : kCast) fighters.emplace_back(AddFighter(scene, role, centre));
         for (std::size_t i = 0; i < kCast.size(); ++i) fighters[i]->foe = fighters[kCast[i].foe]->GetObject();
         AddCamera(scene, fighters.front()->GetObject(), centre);
+        BuildSampleHud(scene.Create("Hud"));
     });
 }
 

@@ -11,6 +11,7 @@
 #include "engine/core/runtime.h"
 #include "engine/device/window.h"
 #include "engine/render/previews.h"
+#include "engine/ui/interface.h"
 
 namespace railhead {
 namespace {
@@ -63,7 +64,9 @@ public:
         }
         stage_.SetScenery(stage);
 
-        const ui::Drawing drawing;
+        const Ref<Camera> camera = Camera::Main();
+        const ui::Drawing& drawing =
+            runtime.Use<ui::Interface>().Draw(camera ? camera->GetObject().Position() : Vec3{});
         UpdateAtlas(drawing);
         FilmPreviews(drawing.world, stats);
         FilmPreviews(drawing.screen, stats);
@@ -120,7 +123,7 @@ private:
 
     const gl::Texture& TextureOf(const ui::Batch& batch) {
         if (batch.preview) return previews_.TextureOf(*batch.preview);
-        return batch.picture || !atlas_ ? sprites_.TextureOf(batch.picture) : atlas_->texture;
+        return batch.picture || !atlas_ ? sprites_.TextureOf(Borrowed(batch.picture)) : atlas_->texture;
     }
 
     void DrawInterface(const ui::DrawList& list, const Mat4& transform, FrameStats& stats) {

@@ -4,7 +4,6 @@
 #include <glm/gtc/type_precision.hpp>
 
 #include <cstdint>
-#include <memory>
 #include <vector>
 
 #include "engine/model/picture.h"
@@ -29,7 +28,7 @@ struct Batch {
     std::uint32_t firstIndex = 0;
     std::uint32_t indexCount = 0;
     /// A picture too large for the atlas.
-    std::shared_ptr<const Picture> picture;
+    const Picture* picture = nullptr;
     /// A camera whose view is the texture, to be rendered at `previewSize` pixels.
     const PreviewCamera* preview = nullptr;
     glm::ivec2 previewSize{0};
