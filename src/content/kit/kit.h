@@ -8,4 +8,5 @@
 #include "content/kit/labels.h"
 #include "content/kit/surfaces.h"
 #include "content/kit/theme.h"
+#include "content/kit/translated.h"
 #include "content/kit/windows.h"
