@@ -88,9 +88,16 @@ void FuzzSpeech(ByteView input) {
 }
 
 constexpr Target kTargets[] = {
-    {"chat", FuzzChatService},   {"filter", FuzzFilter},     {"handshake", FuzzHandshake},
-    {"json", FuzzJson},          {"messages", FuzzMessages}, {"rooms", FuzzRoomsService},
-    {"speech", FuzzSpeech},      {"texts", FuzzTexts},       {"value", FuzzValue},
+    {"accounts", FuzzAccountsService},
+    {"chat", FuzzChatService},
+    {"filter", FuzzFilter},
+    {"handshake", FuzzHandshake},
+    {"json", FuzzJson},
+    {"messages", FuzzMessages},
+    {"rooms", FuzzRoomsService},
+    {"speech", FuzzSpeech},
+    {"texts", FuzzTexts},
+    {"value", FuzzValue},
     {"voice", FuzzVoiceService},
 };
 

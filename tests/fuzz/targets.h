@@ -16,6 +16,7 @@ struct Target {
 
 std::span<const Target> Targets();
 
+void FuzzAccountsService(protocol::ByteView input);
 void FuzzRoomsService(protocol::ByteView input);
 void FuzzChatService(protocol::ByteView input);
 void FuzzVoiceService(protocol::ByteView input);
