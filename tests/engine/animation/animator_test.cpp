@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/physics/character_controller.h"
+#include "engine/ui/widget.h"
 #include "support/world.h"
 
 namespace railhead::test {
@@ -154,6 +155,20 @@ TEST(Animator, RestartsWhenActivatedAndLeavesObjectsAloneWithoutAClip) {
     puppet.animator.Play("Sliding");
     puppet.root.SetActive(true);
     EXPECT_EQ(puppet.ArmX(), 3);
+}
+
+TEST(Animator, FadesAWidgetInEachTimeItIsShown) {
+    const Clip fadeIn{.duration = 1, .tracks = {{"", Channel::Opacity, {0, 1}, {Vec4(0), Vec4(1)}}}};
+    Puppet puppet({.layers = {{.states = {{.motions = {{std::make_shared<Clip>(fadeIn)}}}}}}});
+    ui::Widget& widget = puppet.root.Add<ui::Widget>();
+
+    for (int showing = 0; showing < 2; ++showing) {
+        widget.SetVisible(false);
+        widget.SetVisible(true);
+        EXPECT_EQ(widget.opacity, 0);
+        puppet.world.Step(30);
+        EXPECT_NEAR(widget.opacity, 0.5f, 0.01f);
+    }
 }
 
 TEST(Animator, AnOverrideCarriesWhatHangsOnTheBoneAndDoesNotAddUp) {
