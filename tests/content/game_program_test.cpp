@@ -45,6 +45,8 @@ protected:
 TEST_F(GameProgram, SaysInOneLineWhyItCannotStart) {
     ExpectComplaint(Command({}), 1, "no display");
     ExpectComplaint(Command({offscreen, "MESA_GLES_VERSION_OVERRIDE=2.0"}), 1, "OpenGL ES 3");
+    ExpectComplaint(Command({offscreen, "RAILHEAD_FONTS=" + folder.Path().string()}), 1,
+                    "install the package fonts-");
     ExpectComplaint(Command({offscreen}, {"--size", "wide"}), 2, "1280x720");
 }
 
