@@ -1,0 +1,16 @@
+#include "sim/tour/chapters.h"
+
+namespace railhead::sim {
+
+std::vector<Chapter> Chapters() {
+    std::vector<Chapter> chapters;
+    // From launch to the menu.
+
+    // The menu's panels.
+
+    // Rooms and matches.
+
+    return chapters;
+}
+
+}  // namespace railhead::sim

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <vector>
+
+namespace railhead::sim {
+
+class Tour;
+
+/// A part of the tour. It starts its own clients, so that it can be walked alone.
+struct Chapter {
+    const char* name;
+    void (*walk)(Tour&);
+};
+
+// Each has a source file of its own.
+
+/// In the order they are walked.
+std::vector<Chapter> Chapters();
+
+}  // namespace railhead::sim
