@@ -1,0 +1,48 @@
+#pragma once
+
+#include <unordered_map>
+
+#include "engine/core/behaviour.h"
+#include "engine/core/instance.h"
+
+namespace railhead {
+
+class Health;
+class PlayerHealth;
+
+/// Remembers which `Health` each "Destroyable" object of the scene stands for.
+class HealthReference : public Behaviour {
+public:
+    static constexpr Instance<HealthReference> instance{};
+
+    /// Empty for an object without a `MultiDamageCollider`.
+    Ref<Health> GetHealthReference(const Object& obj);
+
+private:
+    void OnCreate() override;
+
+    std::unordered_map<const Object*, Ref<Health>> healthReferences;
+};
+
+/// Remembers the `PlayerHealth` of each "Player" object of the scene.
+class PlayerHealthReference : public Behaviour {
+public:
+    static constexpr Instance<PlayerHealthReference> instance{};
+
+    /// Empty for an object without one.
+    Ref<PlayerHealth> GetHealthReference(const Object& player);
+
+private:
+    void OnCreate() override;
+
+    std::unordered_map<const Object*, Ref<PlayerHealth>> healthReferences;
+};
+
+// What a dealer asks about the object that it has hit.
+
+/// The player to hurt, if `hit` is one of the local player's opponents.
+Ref<PlayerHealth> OpposingPlayer(const Object& hit);
+/// The shield, turret or station to hurt, if `hit` is the opponents' and has health left.
+Ref<Health> OpposingHealth(const Object& hit);
+
+}  // namespace railhead
