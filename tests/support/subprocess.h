@@ -20,6 +20,7 @@ public:
     std::string ReadLine();
     /// Waits for all that is still to come.
     std::string ReadAll();
+    pid_t Id() const { return process_; }
     /// Asks it to end.
     void Terminate() const;
     /// Its exit code, or -1 when a signal ended it.
