@@ -45,6 +45,10 @@ public:
     Event<const Vibration&> vibrated;
     Event<const std::string&> linkOpened;
     Event<const std::string&> copied;
+    /// The system is to ask the person for the use of the microphone.
+    Event<> microphoneRequested;
+    /// A computer needs no leave to record.
+    bool microphoneGranted = true;
 
     /// Runtimes that are given the same `secrets` are on the same device.
     explicit Device(Runtime& runtime,

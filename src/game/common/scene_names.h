@@ -8,6 +8,7 @@ inline constexpr char kLanguage[] = "Language";
 inline constexpr char kPreload[] = "Preload";
 inline constexpr char kLogin[] = "Login";
 inline constexpr char kMatchMaking[] = "MatchMaking";
+inline constexpr char kPromo[] = "Promo";
 
 inline constexpr char kWestland[] = "Westland";
 inline constexpr char kRedGulch[] = "RedGulch";

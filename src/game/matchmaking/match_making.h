@@ -18,6 +18,26 @@ public:
     static constexpr Instance<MatchMaking> instance{};
 
     void GetFriends(const std::vector<protocol::api::Friend>& /*friends*/) {}
+
+    enum class Status { menu, match };
+    enum class Maps { None, Western, WesternTraining, Tutorial1, TestScene };
+    enum class MasterActions { none, go_to_matchmaking_scene, go_to_western_scene };
+
+    Status currentStatus = Status::menu;
+    Maps map = Maps::None;
+    MasterActions masterActions = MasterActions::none;
+    bool returnToMatchMaking = false;
+    std::uint8_t maxMatchPlayersPerRoom = 6;
+
+    void Connect() {}
+    void Disconnect() {}
+    void ChangeRegion(std::string /*code*/) {}
+    void Play() {}
+    void MuteVoice() {}
+    void ForceLeaveMatch() {}
+    void ReturnToMatchMaking() {}
+    void EnableMatchmakingMenu(bool /*toggle*/) {}
+    bool IsValidGameType() const { return true; }
 };
 
 }  // namespace railhead

@@ -24,6 +24,7 @@ public:
     void GetWeeklyWinsEntries(const std::vector<protocol::api::LeaderboardEntry>& /*entries*/) {}
     void CreatePlayerLeaderboardUI(const protocol::api::LeaderboardEntry& /*entry*/,
                                    const std::string& /*statName*/) {}
+    void UpdateLeaderboards() {}
 };
 
 }  // namespace railhead

@@ -41,6 +41,9 @@ inline constexpr char kWelcomeMessage[] = "welcome_message";
 inline constexpr char kWelcomeMessageTitle[] = "welcome_message_title";
 inline constexpr char kMessageOfTheDay[] = "mod";
 inline constexpr char kBetaRewards[] = "beta_rewards";
+/// Optional: an invitation to the community's chat, and the regions' codes with blanks between them.
+inline constexpr char kCommunityLink[] = "community_link";
+inline constexpr char kRegions[] = "regions";
 inline constexpr char kRecruitMode[] = "recruit_mode";
 inline constexpr char kMaxLevel[] = "max_level";
 inline constexpr char kXpMultiplier[] = "xp_multiplier";

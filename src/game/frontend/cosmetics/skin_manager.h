@@ -38,6 +38,9 @@ public:
     void SaveItemSelection(const std::string& /*value*/, const std::string& /*key*/) {}
     void RevertToSavedSkin() {}
     void ActivateCharacterPreloader(bool /*activate*/) {}
+    void SaveSkinToPlayfab() {}
+
+    Ref<Object> SkinSelectionPanel;
 };
 
 }  // namespace railhead

@@ -66,8 +66,6 @@ public:
     /// Opens the detail view, whose button runs `action` for as long as `owner` lives.
     void SetMessage(std::string_view heading, std::string_view body, Referable& owner,
                     std::function<void()> action);
-    /// Throws away every row, so that the next account sees none of them.
-    void Clear();
 
 private:
     void OnCreate() override;

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "engine/core/behaviour.h"
-#include "engine/core/event.h"
 #include "engine/core/instance.h"
 
 namespace railhead {
@@ -16,18 +15,21 @@ class Text;
 }  // namespace ui
 
 class PushManager;
+class Scene;
 class Vignette;
 
-/// The root of the interface that stays across scene loads. It shows nothing on the login screen.
+/// The root of the interface that stays across scene loads. It ends with the login, so that the next
+/// account inherits nothing of this one.
 class PersistantCanvas : public Behaviour {
 public:
     static constexpr Instance<PersistantCanvas> instance{};
 
-    /// Everything that is seen; the managers live beside it and keep running.
-    Ref<Object> screens;
+    /// Shown in the menu scene only.
+    Ref<Object> menuOnly;
 
 private:
     void OnCreate() override;
+    void OnSceneLoaded(Scene& scene);
 };
 
 /// The menu bar and its panels, of which at most one is open, and the overlays around them.
@@ -108,9 +110,6 @@ public:
     Ref<Object> loadingMenu;
     Ref<ui::Image> loadingMenuProgress;
 
-    /// Raised by `Logout`, for whatever outlives the login and holds something of the account.
-    Event<> loggedOut;
-
     // True opens a closed panel; false, or true for an open one, closes it.
     void OpenFriendsList(bool state);
     void OpenSettingsPanel(bool state);
@@ -154,12 +153,10 @@ public:
     void ToggleEndOfMatchPanels();
     void ActivateEndOfMatchUI(bool value);
     void LoadTutorial1();
-    /// Shows what the title data says of the versions and the beta rewards.
-    void ShowTitleData();
 
 private:
     void OnCreate() override;
-    void Start() override { ShowTitleData(); }
+    void Start() override;
 
     /// True when the panel is open afterwards.
     bool SwitchMenu(const Ref<Object>& panel, const Ref<ui::Button>& button, bool state);

@@ -10,6 +10,8 @@ namespace railhead {
 class TacticalSelectionManager : public Behaviour {
 public:
     static constexpr Instance<TacticalSelectionManager> instance{};
+
+    void ToggleSecondarySelection(bool /*toggle*/) {}
 };
 
 }  // namespace railhead

@@ -51,12 +51,8 @@ public:
     Ref<ui::Text> regionText;
 
     void Load();
-    /// Loads unless this login's settings are loaded already.
-    void LoadOncePerLogin();
-    /// Does nothing before the load and after `Forget`.
+    /// Does nothing before the load, or once the account has logged out.
     void Save();
-    /// The account has logged out.
-    void Forget() { loaded_ = false; }
 
     float GetAimSensitivity() const { return data.aimSensitivity; }
     bool GetInvert() const { return data.invert; }

@@ -21,6 +21,7 @@ public:
     void Connect() {}
     void GetFriends(const std::vector<protocol::api::Friend>& /*friends*/) {}
     void SendUpdateFriends(const std::string& /*friendId*/) {}
+    void Disconnect() {}
 };
 
 }  // namespace railhead
