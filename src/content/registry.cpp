@@ -1,6 +1,8 @@
 #include "content/registry.h"
 
+#include "content/frontend/menu/menu_scene.h"
 #include "engine/core/registry.h"
+#include "game/common/scene_names.h"
 
 namespace railhead {
 namespace {
@@ -10,6 +12,8 @@ Registry MakeRegistry() {
     // Start-up and login.
 
     // The menu.
+    registry.AddScene(scenes::kMatchMaking, BuildMenuScene);
+    registry.AddScene(scenes::kPromo, BuildPromoScene);
 
     // Maps.
 

@@ -131,6 +131,8 @@ void Interface::PressShortcut(Key key) {
     for (const Canvas* canvas : Canvases()) {
         for (const Ref<Button>& button : canvas->GetObject().GetAllInChildren<Button>(Search::ActiveOnly)) {
             if (button->shortcut != key || !CanReach(*button)) continue;
+            // The back key means one thing at a time.
+            if (key == Key::Escape) tookKeys_ = true;
             heldShortcuts_[key] = button;
             static_cast<PressHandler&>(*button).OnPointerDown({});
             return button->Click();

@@ -14,6 +14,7 @@ from . import buildings, clutter, mine, nature, railway  # noqa: F401 (importing
 from .catalog import PROPS
 from .layout import all_layouts
 from .match_objects import MATCH_OBJECTS, cart
+from .menu_set import station
 from .terrain import terrain
 
 PICTURE_SIZE = (640, 360)
@@ -39,6 +40,7 @@ def main(output):
         write_glb(output / f"models/props/{name}.glb", Node(name, make().mesh), extras=extras)
     for make in MATCH_OBJECTS:
         write_glb(output / f"models/match/{make.__name__}.glb", make())
+    write_glb(output / "models/menu/station.glb", station())
     for layout in all_layouts():
         ground = terrain(layout)
         write_glb(output / f"models/terrain/{layout.name}.glb", ground)

@@ -26,7 +26,7 @@ _STEEPEST_SEEN = -0.6
 _PATCH, _TRAIL, _RUT, _BALLAST, _BANK, _SHALLOWS, _STREAM, _RIPPLE = 0.008 * np.arange(1, 9)
 
 
-def _noise(points, wavelength, seed):
+def noise(points, wavelength, seed):
     """Smooth hills between 0 and 1."""
     random = np.random.default_rng(seed)
     angles, phases = random.uniform(0, 2 * np.pi, (2, 7))
@@ -34,7 +34,7 @@ def _noise(points, wavelength, seed):
     return np.clip(0.5 + np.sin(points @ waves * 2 * np.pi / wavelength + phases).sum(axis=-1) / 7, 0, 1)
 
 
-def _sheet(grid):
+def sheet_over(grid):
     """Triangles over a grid of points whose rows run toward +z and whose columns run toward +x."""
     near, far = grid[:-1], grid[1:]
     corners = [near[:, :-1], far[:, :-1], far[:, 1:], near[:, :-1], far[:, 1:], near[:, 1:]]
@@ -50,13 +50,13 @@ class _Terrain:
 
     def soil(self, mesh, darker=0.0):
         """Paints a mesh like the ground beneath it, darker by one amount or by one per corner."""
-        amount = 0.5 * _noise(mesh.triangles, 19, 1) + darker
+        amount = 0.5 * noise(mesh.triangles, 19, 1) + darker
         return Mesh(mesh.triangles, np.clip(mix(self.light, self.dark, amount[..., None]), 0, 1))
 
     def ground(self):
         xs, zs = ([-_HORIZON, *np.arange(-reach, reach, _CELL), _HORIZON] for reach in self.reach)
         grid = np.array([[(x, 0, z) for x in xs] for z in zs], dtype=float)
-        return self.soil(_sheet(grid).jitter((0.55, 0, 0.55))).speckle(0.008)
+        return self.soil(sheet_over(grid).jitter((0.55, 0, 0.55))).speckle(0.008)
 
     def patches(self):
         """Blots of paler and darker earth that keep clear of one another."""
@@ -78,9 +78,9 @@ class _Terrain:
         points, sideways = curve.every(0.7)
         edges = []
         for side in (-1, 1):
-            uneven = 1 + 2 * wobble * (_noise(points + side * sideways * half_width, 3.5, 2) - 0.5)
+            uneven = 1 + 2 * wobble * (noise(points + side * sideways * half_width, 3.5, 2) - 0.5)
             edges.append(points + sideways * (offset + side * half_width * uneven)[:, None])
-        return _sheet(np.stack(edges, axis=1)).move(y=height)
+        return sheet_over(np.stack(edges, axis=1)).move(y=height)
 
     def trail(self, curve):
         def fading(mesh, darker):
@@ -119,7 +119,7 @@ class _Terrain:
             free &= np.linalg.norm((points - marker.position)[:, ::2], axis=1) > 1.5
         outside = (abs(points[:, ::2]) > self.layout.half_size + 1).any(axis=1)
         places = {
-            "open": _noise(points, 9, 3) > 0.5,
+            "open": noise(points, 9, 3) > 0.5,
             "besideProps": clearance < 0.6,
             "banks": to_creek < _CREEK_HALF_WIDTH + 0.9,
             "outside": outside & (clearance > 1.2) & (to_track > 2.8) & (to_creek > 2.8),

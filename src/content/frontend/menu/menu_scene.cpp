@@ -1,0 +1,53 @@
+#include "content/frontend/menu/menu_scene.h"
+
+#include "content/actors/character.h"
+#include "content/frontend/dialogs/dialogs.h"
+#include "content/frontend/dialogs/inbox.h"
+#include "content/frontend/menu/account_page.h"
+#include "content/frontend/menu/menu_set.h"
+#include "content/frontend/menu/shell.h"
+#include "content/frontend/settings/settings_page.h"
+#include "engine/core/runtime.h"
+#include "engine/core/scene.h"
+#include "engine/view/vignette.h"
+#include "game/frontend/menu/character_ui.h"
+#include "game/frontend/menu/main_menu.h"
+#include "game/frontend/menu/persistent_menu_manager.h"
+
+namespace railhead {
+namespace {
+
+/// Everything that lasts from the login to the logout.
+void BuildPersistentCanvas(Scene& scene) {
+    const Shell shell = BuildShell(scene.Create("PersistantCanvas"));
+    BuildSettingsPage(shell);
+    BuildAccountPage(shell);
+    BuildInbox(shell);
+
+    // Searching, rooms and parties.
+
+    // Levels, records, achievements and the pickers.
+
+    // Friends, chat and leaderboards.
+
+    // The end of a match.
+
+    // The developer's panel.
+}
+
+}  // namespace
+
+void BuildMenuScene(Scene& scene) {
+    BuildDialogs(scene);
+    const MenuSet set = BuildMenuSet(scene);
+    scene.Create("MainMenu").Add<MainMenu>();
+
+    // PENDING(wardrobe): the customizer, the skin browser, and the player's own look on the stand.
+    BuildCharacter(set.stand, {.team = kit::kOwnSide});
+    set.stand.Add<CharacterUI>();
+
+    if (!PersistantCanvas::instance) BuildPersistentCanvas(scene);
+    scene.GetRuntime().Find<PersistentMenuManager>(Search::All)->mobilePostProcessing = set.dimmer;
+}
+
+}  // namespace railhead
