@@ -1,6 +1,8 @@
 #include "content/registry.h"
 
 #include "content/frontend/menu/menu_scene.h"
+#include "content/startup/login_scene.h"
+#include "content/startup/startup_scenes.h"
 #include "engine/core/registry.h"
 #include "game/common/scene_names.h"
 
@@ -10,6 +12,10 @@ namespace {
 Registry MakeRegistry() {
     Registry registry;
     // Start-up and login.
+    registry.AddScene(scenes::kStartup, BuildStartupScene);
+    registry.AddScene(scenes::kLanguage, BuildLanguageScene);
+    registry.AddScene(scenes::kPreload, BuildPreloadScene);
+    registry.AddScene(scenes::kLogin, BuildLoginScene);
 
     // The menu.
     registry.AddScene(scenes::kMatchMaking, BuildMenuScene);

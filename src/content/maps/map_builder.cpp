@@ -96,12 +96,6 @@ SceneryPieces GatherScenery(Assets& assets, const Map& map, std::string_view nam
     return pieces;
 }
 
-void AddScenery(Object& root, const Map& map, std::string_view name) {
-    Assets& assets = root.GetRuntime().GetAssets();
-    root.Add<Scenery>().pieces = assets.Shared<std::shared_ptr<const SceneryPieces>>(
-        name, [&] { return std::make_shared<SceneryPieces>(GatherScenery(assets, map, name)); });
-}
-
 Ref<BezierPath> AddPath(Object& root, const Map& map) {
     if (map.path.empty()) return {};
     BezierPath& path = root.CreateChild("Path").Add<BezierPath>();
@@ -124,6 +118,12 @@ TeamBase BaseOf(const Map& map, const std::string& team) {
 
 }  // namespace
 
+std::shared_ptr<const SceneryPieces> MapScenery(Assets& assets, std::string_view name) {
+    const Map& map = assets.Get<Map>(name);
+    return assets.Shared<std::shared_ptr<const SceneryPieces>>(
+        name, [&] { return std::make_shared<SceneryPieces>(GatherScenery(assets, map, name)); });
+}
+
 BuiltMap BuildMap(Scene& scene, std::string_view name) {
     Runtime& runtime = scene.GetRuntime();
     const Map& map = runtime.GetAssets().Get<Map>(name);
@@ -140,7 +140,7 @@ BuiltMap BuildMap(Scene& scene, std::string_view name) {
         AddProps(field, outskirts, map);
         AddBounds(root, map);
         path = AddPath(root, map);
-        if (!runtime.IsHeadless()) AddScenery(root, map, name);
+        if (!runtime.IsHeadless()) root.Add<Scenery>().pieces = MapScenery(runtime.GetAssets(), name);
     });
     return {
         .file = map,

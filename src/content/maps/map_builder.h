@@ -6,9 +6,11 @@
 
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
+#include "engine/view/scenery.h"
 
 namespace railhead {
 
+class Assets;
 class BezierPath;
 class Scene;
 struct Map;
@@ -37,5 +39,8 @@ struct BuiltMap {
 /// Adds all that stands still on a map: floor, colliders, navigation, bounds, the cart's path and, unless the
 /// runtime is headless, the scenery. Also sets which layers meet. Throws `AssetError` for a damaged map.
 BuiltMap BuildMap(Scene& scene, std::string_view name);
+
+/// All that is seen of a map, for a `Scenery`.
+std::shared_ptr<const SceneryPieces> MapScenery(Assets& assets, std::string_view name);
 
 }  // namespace railhead

@@ -11,11 +11,12 @@
 namespace railhead {
 namespace {
 
-constexpr double kSecondsForSaves = 0.4;
+constexpr double kMostSecondsForSaves = 3;
 
 }  // namespace
 
-void RunInWindow(Runtime& runtime, Window& window, Renderer& renderer) {
+void RunInWindow(Runtime& runtime, Window& window, Renderer& renderer,
+                 const std::function<bool()>& isSaving) {
     window.Attach(runtime);
     const Quality& quality = runtime.Use<Display>().quality;
     FramePacer pacer;
@@ -31,8 +32,10 @@ void RunInWindow(Runtime& runtime, Window& window, Renderer& renderer) {
     while (!runtime.Use<Device>().IsQuitting()) showFrame();
 
     runtime.SetPaused(true);
-    const double end = runtime.GetClock().time + kSecondsForSaves;
-    while (runtime.GetClock().time < end) runtime.RunFrame(pacer.Wait(quality.framesPerSecond));
+    const double end = runtime.GetClock().time + kMostSecondsForSaves;
+    do {
+        runtime.RunFrame(pacer.Wait(quality.framesPerSecond));
+    } while (isSaving() && runtime.GetClock().time < end);
     runtime.GetPreferences().Flush();
 }
 

@@ -69,6 +69,8 @@ public:
     RoomPlayer& LocalPlayer() { return *local_; }
     bool IsMaster() const { return InRoom() && local_->IsMaster(); }
     void SetNickname(std::string nickname);
+    /// For a logout: disconnects, and drops the credentials, the nickname and the local player's properties.
+    void ForgetPlayer();
 
     /// Reliably, to the other members' `OnRoomEvent`.
     void RaiseEvent(std::uint8_t code, Value content = {});

@@ -157,6 +157,15 @@ void RoomsClient::AppointMaster(int actor) {
     if (const Ref<RoomPlayer> master = room_.Master()) Notify(&RoomBehaviour::OnMasterChanged, *master);
 }
 
+void RoomsClient::ForgetPlayer() {
+    Disconnect();
+    settings.credentials = {};
+    settings.fixedRegion.clear();
+    local_->nickname_.clear();
+    local_->confirmed_ = {};
+    local_->visible_ = {};
+}
+
 void RoomsClient::SetNickname(std::string nickname) {
     if (nickname == local_->nickname_) return;
     if (nickname.size() > kMaxNameBytes)

@@ -5,6 +5,7 @@ namespace railhead::sim {
 std::vector<Chapter> Chapters() {
     std::vector<Chapter> chapters;
     // From launch to the menu.
+    chapters.push_back({"login", TourLogin});
 
     // The menu's panels.
 

@@ -13,6 +13,7 @@ struct Chapter {
 };
 
 // Each has a source file of its own.
+void TourLogin(Tour& tour);
 
 /// In the order they are walked.
 std::vector<Chapter> Chapters();

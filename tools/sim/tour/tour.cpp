@@ -2,10 +2,8 @@
 
 #include "base/record.h"
 #include "content/registry.h"
-#include "engine/core/preferences.h"
 #include "engine/render/offscreen.h"
 #include "engine/ui/interface.h"
-#include "game/frontend/localization/languages.h"
 #include "game/frontend/localization/localization_manager.h"
 
 namespace railhead::sim {
@@ -27,13 +25,12 @@ Tour::Tour(TourSettings settings) : settings_(std::move(settings)) {
 
 Tour::~Tour() = default;
 
-harness::ClientSettings Tour::Device() const {
-    harness::ClientSettings device;
-    device.runtime.headless = false;
-    device.runtime.preferences = std::make_shared<Preferences>();
-    device.runtime.preferences->SetString(kLanguagePreference, settings_.languageFile);
-    device.boot = [size = settings_.size](Runtime& runtime) { runtime.GetInput().screenSize = size; };
-    return device;
+harness::PlayerSettings Tour::Player(std::string name, harness::PreparedAccount account) const {
+    return {.name = std::move(name),
+            .account = std::move(account),
+            .language = settings_.languageFile,
+            .screenSize = settings_.size,
+            .headless = false};
 }
 
 harness::ClusterSettings Tour::Stage() {
@@ -44,16 +41,16 @@ harness::ClusterSettings Tour::Stage() {
     return {.registry = GameRegistry(), .logSink = count};
 }
 
-void Tour::Show(harness::Cluster& cluster, harness::Client& client, const std::string& name) {
-    cluster.Run(kEaseInTime);
+void Tour::Show(harness::GameClient& player, const std::string& name) {
+    player.GetCluster().Run(kEaseInTime);
     screens_.push_back(name);
-    client.Do([&] {
+    player.Do([&] {
         audit_.Inspect(Use<ui::Interface>());
         if (LocalizationManager::instance) {
             const std::set<std::string>& missing = LocalizationManager::instance->MissingKeys();
             missingKeys_.insert(missing.begin(), missing.end());
         }
-        if (screen_) screen_->renderer.Save(client.GetRuntime(), {settings_.out / (name + ".png")});
+        if (screen_) screen_->renderer.Save(player.GetRuntime(), {settings_.out / (name + ".png")});
     });
 }
 

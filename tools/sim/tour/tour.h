@@ -8,7 +8,7 @@
 
 #include "base/json.h"
 #include "engine/ui/audit.h"
-#include "harness/cluster.h"
+#include "harness/game_client.h"
 
 namespace railhead {
 struct Offscreen;
@@ -30,11 +30,11 @@ public:
     ~Tour();
 
     const TourSettings& Settings() const { return settings_; }
-    /// A device that draws, with the tour's screen size and its language already chosen.
-    harness::ClientSettings Device() const;
+    /// A player who is drawn, with the tour's screen size and language.
+    harness::PlayerSettings Player(std::string name = "", harness::PreparedAccount account = {}) const;
 
-    /// Lets the panels ease in, then inspects what `client` shows and saves it as NAME.png.
-    void Show(harness::Cluster& cluster, harness::Client& client, const std::string& name);
+    /// Lets the panels ease in, then inspects what `player` sees and saves it as NAME.png.
+    void Show(harness::GameClient& player, const std::string& name);
 
     /// Runs a chapter. Whatever it logs as an error or throws counts against the tour.
     void Walk(const char* name, void (*chapter)(Tour&));

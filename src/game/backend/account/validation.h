@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "engine/core/behaviour.h"
 
 namespace railhead {
@@ -20,6 +22,9 @@ public:
     /// The badge on the field's own object.
     static Validation& Of(const ui::TextField& field);
 
+    /// Shows whether `input` keeps to `rule`, and toasts the localized complaint if not. An empty input only
+    /// hides the badge.
+    bool Check(std::string_view input, bool (*rule)(std::string_view), std::string_view complaintKey);
     void IsValid(bool state);
     /// Only while the valid mark can be seen.
     bool IsValid() const;

@@ -1,0 +1,118 @@
+#include "base/numbers.h"
+#include "engine/ui/text.h"
+#include "game/backend/community/leaderboard_manager.h"
+#include "game/backend/community/player_profile_manager.h"
+#include "game/backend/gateway/feedback.h"
+#include "game/backend/gateway/record_keys.h"
+#include "game/backend/gateway/requests.h"
+#include "game/common/utilities.h"
+#include "game/frontend/cosmetics/skin_manager.h"
+#include "game/frontend/localization/localization_manager.h"
+#include "game/modes/history/combat_record_ui.h"
+
+namespace railhead {
+namespace {
+
+constexpr int kLeaderboardLength = 20;
+/// Accounts made before this day are the beta testers'.
+constexpr UtcTime kEndOfBeta = std::chrono::sys_days(std::chrono::year(2021) / std::chrono::March / 22);
+
+}  // namespace
+
+template <class Receiver>
+void PlayFabManager::GetLeaderboard(std::string_view label, std::string_view statistic, Receiver receive) {
+    Send(label, api::GetLeaderboard{std::string(statistic), kLeaderboardLength},
+         [receive](const api::Leaderboard& entries) {
+             if (LeaderboardManager::instance) std::invoke(receive, *LeaderboardManager::instance, entries);
+         });
+}
+
+void PlayFabManager::GetKillsLeaderboard() {
+    GetLeaderboard("GET LEADERBOARD (KILLS)", statistics::kKills, &LeaderboardManager::GetKillsEntries);
+}
+
+void PlayFabManager::GetWinsLeaderboard() {
+    GetLeaderboard("GET LEADERBOARD (WINS)", statistics::kWins, &LeaderboardManager::GetWinsEntries);
+}
+
+void PlayFabManager::GetWeeklyKillsLeaderboard() {
+    GetLeaderboard("GET LEADERBOARD (WEEKLY KILLS)", statistics::kWeeklyKills,
+                   &LeaderboardManager::GetWeeklyKillsEntries);
+}
+
+void PlayFabManager::GetWeeklyWinsLeaderboard() {
+    GetLeaderboard("GET LEADERBOARD (WEEKLY WINS)", statistics::kWeeklyWins,
+                   &LeaderboardManager::GetWeeklyWinsEntries);
+}
+
+void PlayFabManager::GetPlayerPositionInLeaderboard(std::string statName) {
+    Send("GET LEADERBOARD AROUND PLAYER", api::GetLeaderboardAroundPlayer{statName, 1},
+         [statName](const api::Leaderboard& entries) {
+             if (entries.empty() || !LeaderboardManager::instance) return;
+             LeaderboardManager::instance->CreatePlayerLeaderboardUI(entries.front(), statName);
+         });
+}
+
+void PlayFabManager::SearchForPlayer(std::string name) {
+    const auto onAnswer = [](const api::AccountInfo& account) {
+        if (!PlayerProfileManager::instance) return;
+        PlayerProfileManager::instance->SetPlayerProfile(account.displayName, account.playerId);
+    };
+    const auto onError = [this](const Error& error) {
+        ShowError(Localize("player_exist"));
+        if (SkinManager::instance) SkinManager::instance->ActivateCharacterPreloader(false);
+        OnFailure(error);
+    };
+    Send("GET ACCOUNT INFO", api::FindAccount{.displayName = std::move(name)}, onAnswer, onError);
+}
+
+void PlayFabManager::GetPlayerProfileCharacterData(std::string playfabId) {
+    const auto onAnswer = [](const api::CharacterData& character) {
+        const bool profileOpen = PlayerProfileManager::instance && PlayerProfileManager::instance->profile;
+        if (!profileOpen || !SkinManager::instance) return;
+        SkinManager::instance->AdoptLook(character.skin ? character.skin->value : "");
+        SkinManager::instance->RevertToSavedSkin();
+        SkinManager::instance->ActivateCharacterPreloader(false);
+    };
+    Send("CLOUNDSCRIPT: GET PLAYER CHARACTER DATA",
+         api::function::GetPlayerCharacterData{std::move(playfabId)}, onAnswer);
+}
+
+void PlayFabManager::GetPlayerStatistics(std::string playfabId, Ref<CombatRecordUI> combatRecordUI) {
+    combatRecordUI->SetInitialValues();
+    Send("CLOUNDSCRIPTS: GET PLAYER STATISTICS", api::function::GetPlayerStatistics{std::move(playfabId)},
+         [combatRecordUI](const api::Statistics& answer) {
+             const Table<int> values = ByName(answer);
+             if (combatRecordUI) combatRecordUI->SetCombatRecordUI(values);
+             if (PlayerProfileManager::instance) PlayerProfileManager::instance->GotPlayerStatistics(values);
+         });
+}
+
+void PlayFabManager::GetPlayerRank(std::string playfabId, Ref<ui::Text> text) {
+    Send("CLOUNDSCRIPT: GET PLAYER STATISTICS", api::function::GetPlayerStatistics{std::move(playfabId)},
+         [text](const api::Statistics& answer) {
+             if (text) text->SetText(FormatPadded(RankIn(answer).value_or(0), 2));
+         });
+}
+
+void PlayFabManager::GetBetaTesterStatus(std::string name) {
+    Send("GET BETA TESTER STATUS", api::FindAccount{.displayName = std::move(name)},
+         [](const api::AccountInfo& account) {
+             if (!PlayerProfileManager::instance) return;
+             const std::optional<UtcTime> created = ParseIso8601(account.created);
+             PlayerProfileManager::instance->betaTester->SetActive(created && *created < kEndOfBeta);
+         });
+}
+
+void PlayFabManager::ReportPlayer(std::string reporteeId, std::string reason) {
+    Send("REPORT PLAYER", api::ReportPlayer{std::move(reporteeId), std::move(reason)}, [](api::Done) {
+        ShowSuccess(Localize("report_sent"));
+        EndLoading();
+    });
+}
+
+int PlayFabManager::GetGrade(int value) {
+    return Utilities::GetGrade(value);
+}
+
+}  // namespace railhead
