@@ -39,13 +39,13 @@ struct Role {
 
 /// The camera follows the first.
 constexpr std::array kCast{
-    Role{"You", true, {0.6f, 0, -3.4f}, 4, 0.0f},        Role{"Dusty", true, {-4.6f, 0, -2.6f}, 3, 1.3f},
-    Role{"Juniper", true, {5.0f, 0, -0.6f}, 5, 2.6f},    Role{"Rattler", false, {-4.2f, 0, 4.6f}, 1, 0.9f},
-    Role{"Sidewinder", false, {1.4f, 0, 4.8f}, 0, 2.2f}, Role{"Coyote", false, {5.4f, 0, 6.4f}, 2, 4.5f},
+    Role{"You", true, {0.6f, 0, -3.4f}, 4, 0.0f},        Role{"Dusty", true, {-5.2f, 0, -3.2f}, 3, 1.3f},
+    Role{"Juniper", true, {4.6f, 0, -2.4f}, 5, 2.6f},    Role{"Rattler", false, {-4.8f, 0, 3.4f}, 1, 0.9f},
+    Role{"Sidewinder", false, {2.2f, 0, 3.6f}, 0, 2.2f}, Role{"Coyote", false, {6.4f, 0, 3.8f}, 2, 4.5f},
 };
 
 /// Where dynamite goes off, one after the other.
-constexpr std::array kBlasts{Vec3{7.5f, 0, -4}, Vec3{-8, 0, 5}, Vec3{-1, 0, 8}};
+constexpr std::array kBlasts{Vec3{-8.5f, 0, -1}, Vec3{9, 0, 1}, Vec3{-1, 0, 8}};
 constexpr float kSecondsBetweenBlasts = 2.6f;
 
 /// Keeps the camera above its star, and sets off the dynamite.

@@ -107,11 +107,12 @@ private:
 
     void UpdateAtlas(const ui::Drawing& drawing) {
         if (!drawing.atlas) return;
-        if (drawing.atlas == atlasSource_) {
+        if (drawing.atlas == atlasSource_ && drawing.atlas->height == atlasHeight_) {
             atlas_->UpdateRows(*drawing.atlas, drawing.changedRowsBegin, drawing.changedRowsEnd);
         } else {
             atlas_.emplace(*drawing.atlas);
             atlasSource_ = drawing.atlas;
+            atlasHeight_ = drawing.atlas->height;
         }
     }
 
@@ -139,6 +140,7 @@ private:
     StagePainter stage_{sprites_, software_};
     Previews previews_{stage_, software_ ? kSmoothPreviewPixelsInSoftware : std::numeric_limits<int>::max()};
     const Picture* atlasSource_ = nullptr;
+    int atlasHeight_ = 0;
     std::optional<PictureTexture> atlas_;
     std::optional<gl::RenderTarget> sampled_;
     std::optional<gl::RenderTarget> resolved_;

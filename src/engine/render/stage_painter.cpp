@@ -1,5 +1,7 @@
 #include "engine/render/stage_painter.h"
 
+#include <malloc.h>
+
 #include <array>
 #include <future>
 
@@ -61,6 +63,11 @@ void StagePainter::SetScenery(const Stage& stage) {
                             [&] { return BakeLight(pieces, daylight.towardSun, daylight.groundHeight); });
     if (changed) scenery_.emplace(pieces, daylight.groundHeight);
     lightMaps_.emplace(light.get());
+#ifdef __GLIBC__
+    // Loading and baking leave many megabytes free in other threads' heaps, where nothing would use them
+    // again.
+    malloc_trim(0);
+#endif
 }
 
 void StagePainter::Draw(const Stage& stage, const Take& take, FrameStats& stats) {

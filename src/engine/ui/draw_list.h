@@ -47,7 +47,7 @@ struct Drawing {
     DrawList world;
     /// The canvases over the screen, in pixels from the bottom left. Drawn last.
     DrawList screen;
-    /// The glyphs and small pictures of both lists. Its size never changes.
+    /// The glyphs and small pictures of both lists. It may grow taller.
     const Picture* atlas = nullptr;
     /// The rows [begin, end) of the atlas that changed since the previous drawing. Rows that were never
     /// reported are never sampled.

@@ -42,6 +42,7 @@ const Drawing& Interface::Draw(Vec3 eye) {
         atlas_->Clear();
         Paint(eye);
     }
+    while (atlas_->IsFull() && atlas_->Grow()) Paint(eye);
     atlas_->Publish(drawing_);
     return drawing_;
 }

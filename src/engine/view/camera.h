@@ -21,7 +21,7 @@ struct ViewRay {
 class Camera : public Behaviour {
 public:
     /// From the bottom edge to the top edge, in degrees.
-    float fieldOfView = 48;
+    float fieldOfView = 54;
     float nearPlane = 1;
     float farPlane = 300;
     /// What shows where there is nothing else, blended from the top of the screen to the bottom.

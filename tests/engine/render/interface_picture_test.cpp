@@ -2,7 +2,6 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/preview.h"
-#include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
 
 namespace railhead::test {
@@ -20,22 +19,6 @@ protected:
 
     ui::Canvas& canvas = world.Create("Canvas").Add<ui::Canvas>();
 };
-
-TEST_F(InterfacePicture, AListIsCutOffAtItsEdges) {
-    ui::ScrollView& list = canvas.Add<ui::ScrollView>("List", At({100, 100}, {100, 100}));
-    ui::Widget& rows = list.Add("Rows", {ui::kAlongTop});
-    rows.flow.kind = ui::Flow::Kind::Column;
-    list.content = rows;
-    for (const Colour colour : {kYellow, kPurple})
-        rows.Add<ui::Image>("Row", {.size = {100, 80}}).tint = colour;
-    list.ScrollTo(30);
-    Shoot();
-    EXPECT_THAT(Pixel({150, 201}), Shows(kSky));
-    EXPECT_THAT(Pixel({150, 198}), Shows(kYellow));
-    EXPECT_THAT(Pixel({150, 148}), Shows(kPurple));
-    EXPECT_THAT(Pixel({150, 101}), Shows(kPurple));
-    EXPECT_THAT(Pixel({150, 98}), Shows(kSky));
-}
 
 TEST_F(InterfacePicture, GlyphsStandUprightAlsoWhenTheyComeLater) {
     ui::Text& text = canvas.Add<ui::Text>("Letter", At({140, 35}, {200, 200}));

@@ -8,6 +8,7 @@ namespace railhead::ui {
 namespace {
 
 constexpr int kSheetSize = 2048;
+constexpr int kFirstHeight = 512;
 constexpr int kLargestPicture = 384;
 constexpr int kShelfStep = 8;
 /// Repeats the edge of each entry, so that filtering never reaches its neighbour.
@@ -25,8 +26,16 @@ Picture Resized(const Picture& picture, glm::ivec2 size) {
 
 }  // namespace
 
-Atlas::Atlas() : sheet_{kSheetSize, kSheetSize, std::vector<glm::u8vec4>(kSheetSize * kSheetSize)} {
+Atlas::Atlas() : sheet_{kSheetSize, kFirstHeight, std::vector<glm::u8vec4>(kSheetSize * kFirstHeight)} {
     Clear();
+}
+
+bool Atlas::Grow() {
+    if (sheet_.height == kSheetSize) return false;
+    sheet_.height *= 2;
+    sheet_.pixels.resize(static_cast<std::size_t>(sheet_.width) * sheet_.height);
+    Clear();
+    return true;
 }
 
 void Atlas::Clear() {
@@ -76,7 +85,7 @@ std::optional<glm::ivec2> Atlas::Reserve(glm::ivec2 size) {
     });
     if (shelf == shelves_.end()) {
         const int top = shelves_.empty() ? 0 : shelves_.back().top + shelves_.back().height;
-        if (top + height > kSheetSize || size.x > kSheetSize) return std::nullopt;
+        if (top + height > sheet_.height || size.x > kSheetSize) return std::nullopt;
         shelf = shelves_.insert(shelf, {top, height, 0});
     }
     return glm::ivec2(std::exchange(shelf->used, shelf->used + size.x), shelf->top);
@@ -99,8 +108,8 @@ std::optional<Rect> Atlas::Store(const Picture& picture) {
     changedBegin_ = changedEnd_ == 0 ? corner->y : std::min(changedBegin_, corner->y);
     changedEnd_ = std::max(changedEnd_, corner->y + padded.y);
 
-    const Vec2 topLeft = Vec2(*corner + kBorder) / Vec2(kSheetSize);
-    const Vec2 extent = Vec2(size) / Vec2(kSheetSize);
+    const Vec2 topLeft = Vec2(*corner + kBorder) / Vec2(sheet_.width, sheet_.height);
+    const Vec2 extent = Vec2(size) / Vec2(sheet_.width, sheet_.height);
     return Rect{topLeft + Vec2(0, extent.y), topLeft + Vec2(extent.x, 0)};
 }
 

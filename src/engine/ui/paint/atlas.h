@@ -31,6 +31,8 @@ public:
     /// Something was turned away for lack of room since it was last cleared.
     bool IsFull() const { return full_; }
     void Clear();
+    /// Doubles its height and clears it, unless it is as large as it gets.
+    bool Grow();
     /// Fills in the atlas and the rows that changed since the previous call.
     void Publish(Drawing& drawing);
 
