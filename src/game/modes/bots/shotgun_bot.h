@@ -1,0 +1,28 @@
+#pragma once
+
+#include <optional>
+
+#include "game/modes/bots/bot_steering.h"
+
+namespace railhead {
+
+/// Goes after opponents that come near, and fires from close up.
+class ShotgunBot : public BotSteering {
+private:
+    void Begin() override;
+    void OnDeath() override;
+    void OnRevival() override;
+    void Update() override;
+    void FixedUpdate() override;
+
+    Routine FollowTarget();
+    Routine ShootTarget();
+    std::optional<Vec3> FirstOpponentWithin(float radius) const;
+
+    /// Lives for one physics step, and the next is spent closing in. The aim is therefore held and released
+    /// in turn, and the shotgun fires on each release.
+    std::optional<Vec3> shootTarget;
+    bool isShooting = false;
+};
+
+}  // namespace railhead
