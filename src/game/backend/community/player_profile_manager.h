@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <map>
 #include <string>
 
@@ -16,9 +17,14 @@ public:
 
     bool profile = false;
     Ref<Object> betaTester;
+    /// The pictures of the badges, by grade.
+    std::array<std::string, 11> gradeSprites;
 
     void SetPlayerProfile(const std::string& /*playerName*/, const std::string& /*playerId*/) {}
     void GotPlayerStatistics(const std::map<std::string, int, std::less<>>& /*statistics*/) {}
+    void CloseProfileUI() {}
+    void SetPlayerProfile(const std::string& /*playerName*/, const std::string& /*playerRank*/,
+                          const std::string& /*playerId*/) {}
 };
 
 }  // namespace railhead

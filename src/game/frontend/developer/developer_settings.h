@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/core/behaviour.h"
 #include "engine/core/instance.h"
 
@@ -12,6 +14,8 @@ public:
     static constexpr Instance<DeveloperSettings> instance{};
 
     bool isDeveloper = false;
+
+    void DebugMessage(const std::string& /*message*/) {}
 };
 
 }  // namespace railhead

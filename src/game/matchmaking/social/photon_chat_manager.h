@@ -22,6 +22,21 @@ public:
     void GetFriends(const std::vector<protocol::api::Friend>& /*friends*/) {}
     void SendUpdateFriends(const std::string& /*friendId*/) {}
     void Disconnect() {}
+
+    void SendJoined(const std::string& /*target*/) {}
+    void SendLeft(const std::string& /*target*/) {}
+    void SendLeave(const std::string& /*target*/) {}
+    void SendFollow(const std::string& /*target*/) {}
+    void SendKick(const std::string& /*target*/) {}
+    void SendCache(const std::string& /*target*/) {}
+    void SendFinished(const std::string& /*target*/) {}
+    void SendUpdateLeader(const std::string& /*target*/) {}
+    void SendUpateLeadership(const std::string& /*target*/) {}
+    void SendSwitchTeam(const std::string& /*target*/) {}
+    void SendCallMapVoteEvent(const std::string& /*target*/) {}
+    void OnFriendLeft(const std::string& /*friendId*/) {}
+    void OnFriendOnline(const std::string& /*friendId*/) {}
+    void DeleteInvitationUIs() {}
 };
 
 }  // namespace railhead
