@@ -8,6 +8,7 @@ std::vector<Chapter> Chapters() {
     chapters.push_back({"login", TourLogin});
 
     // The menu's panels.
+    chapters.push_back({"menu", TourMenu});
 
     // Rooms and matches.
 

@@ -1,0 +1,68 @@
+#include "game/common/scene_names.h"
+#include "game/frontend/dialogs/message_manager.h"
+#include "sim/tour/chapters.h"
+#include "sim/tour/tour.h"
+
+namespace railhead::sim {
+namespace {
+
+using namespace std::chrono_literals;
+
+/// Presses a button, looks at what it opened, and leaves that with the back key.
+void Visit(Tour& tour, harness::GameClient& player, std::string_view button, const std::string& name) {
+    player.Ui().Press(button);
+    tour.Show(player, name);
+    player.Ui().PressKey(Key::Escape);
+}
+
+void TourSettingsPage(Tour& tour, harness::GameClient& player) {
+    player.Ui().Press("SettingsButton");
+    tour.Show(player, "settings");
+    Visit(tour, player, "SettingsPanel/Language", "settings_language");
+    Visit(tour, player, "EditControls", "settings_controls_notice");
+}
+
+void TourAccount(Tour& tour, harness::GameClient& player) {
+    harness::UiDriver ui = player.Ui();
+    ui.Press("AccountButton");
+    tour.Show(player, "account");
+    Visit(tour, player, "AccountSettings/ChangeName", "account_name");
+    Visit(tour, player, "register_account", "account_register");
+    Visit(tour, player, "AccountSettings/terms", "account_terms");
+    ui.Press("AccountSettings/add_friend");
+    ui.Fill("AccountSettings/PlayerName", "Jo");
+    ui.Press("verify_email");
+    tour.Show(player, "account_toast");
+    player.GetCluster().Run(3s);
+    Visit(tour, player, "Logout", "account_logout");
+}
+
+void TourInbox(Tour& tour, harness::GameClient& player) {
+    player.Ui().Press("MessageButton");
+    tour.Show(player, "inbox_empty");
+    player.Do([] { MessageManager::instance->AddNotification("Wanted", "Six riders for the noon train."); });
+    tour.Show(player, "inbox");
+    Visit(tour, player, "Notification", "inbox_message");
+    player.Ui().PressKey(Key::Escape);
+}
+
+}  // namespace
+
+void TourMenu(Tour& tour) {
+    harness::GameCluster game(tour.Stage());
+    harness::GameClient& player = game.AddPlayer(tour.Player("Dusty"));
+    tour.Show(player, "menu");
+    Visit(tour, player, "RoadmapButton", "menu_roadmap");
+    Visit(tour, player, "VersionHistoryButton", "menu_versions");
+    TourSettingsPage(tour, player);
+    TourAccount(tour, player);
+    TourInbox(tour, player);
+    player.Ui().PressKey(Key::Escape);
+    tour.Show(player, "menu_exit");
+    player.Ui().PressKey(Key::Escape);
+
+    player.Do([&] { player.GetRuntime().GetScenes().Load(scenes::kPromo); });
+    tour.Show(player, "promo");
+}
+
+}  // namespace railhead::sim
