@@ -44,7 +44,8 @@ Subprocess::~Subprocess() {
 
 std::string Subprocess::ReadLine() {
     std::string line;
-    for (int letter; (letter = std::fgetc(output_)) != EOF && letter != '\n';) line += static_cast<char>(letter);
+    for (int letter; (letter = std::fgetc(output_)) != EOF && letter != '\n';)
+        line += static_cast<char>(letter);
     return line;
 }
 

@@ -72,7 +72,8 @@ void StandIn::Shoot() {
     if (hit->GetObject().Get<StandIn>()) {
         SpawnEffect(GetRuntime(), BuildPlayerHit, hit->point, hit->normal);
     } else {
-        SpawnEffect(GetRuntime(), [](Object& root) { BuildImpact(root); }, hit->point, hit->normal);
+        SpawnEffect(
+            GetRuntime(), [](Object& root) { BuildImpact(root); }, hit->point, hit->normal);
     }
 }
 

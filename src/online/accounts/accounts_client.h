@@ -31,7 +31,8 @@ public:
     /// `owner` is gone by then. Answers come in any order.
     template <class Request>
     void Send(Referable& owner, const Request& request, OnAnswer<Request> onAnswer, OnError onError) {
-        const auto accept = [owner = Ref<Referable>(owner), onAnswer = std::move(onAnswer)](const Json& json) {
+        const auto accept = [owner = Ref<Referable>(owner),
+                             onAnswer = std::move(onAnswer)](const Json& json) {
             typename Request::Answer answer;
             if (!FromJson(json, answer)) return false;
             if (owner && onAnswer) onAnswer(answer);

@@ -51,9 +51,7 @@ struct GetPlayerStatistics {
 
     std::string playerId;
 
-    void Members(auto& member) {
-        member(kPlayerIdMember, playerId);
-    }
+    void Members(auto& member) { member(kPlayerIdMember, playerId); }
 };
 
 struct GetPlayerCharacterData {
@@ -62,9 +60,7 @@ struct GetPlayerCharacterData {
 
     std::string playerId;
 
-    void Members(auto& member) {
-        member(kPlayerIdMember, playerId);
-    }
+    void Members(auto& member) { member(kPlayerIdMember, playerId); }
 };
 
 struct AddUserVirtualCurrency {
@@ -73,9 +69,7 @@ struct AddUserVirtualCurrency {
 
     std::int32_t amount = 0;
 
-    void Members(auto& member) {
-        member("Amount", amount);
-    }
+    void Members(auto& member) { member("Amount", amount); }
 };
 
 struct SubtractUserVirtualCurrency {
@@ -84,9 +78,7 @@ struct SubtractUserVirtualCurrency {
 
     std::int32_t amount = 0;
 
-    void Members(auto& member) {
-        member("Amount", amount);
-    }
+    void Members(auto& member) { member("Amount", amount); }
 };
 
 /// This and the next two act on the caller's entry on the other player's list.
@@ -96,9 +88,7 @@ struct AddFriend {
 
     std::string friendId;
 
-    void Members(auto& member) {
-        member("FriendId", friendId);
-    }
+    void Members(auto& member) { member("FriendId", friendId); }
 };
 
 struct SetFriendTag {
@@ -120,9 +110,7 @@ struct RemoveFriend {
 
     std::string friendId;
 
-    void Members(auto& member) {
-        member("FriendId", friendId);
-    }
+    void Members(auto& member) { member("FriendId", friendId); }
 };
 
 struct SendVerificationEmail {

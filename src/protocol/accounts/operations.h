@@ -71,9 +71,7 @@ struct RecoverAccount {
 
     std::string email;
 
-    void Members(auto& member) {
-        member("Email", email);
-    }
+    void Members(auto& member) { member("Email", email); }
 };
 
 struct GetMultiplayerToken {
@@ -110,9 +108,7 @@ struct SetDisplayName {
 
     std::string displayName;
 
-    void Members(auto& member) {
-        member("DisplayName", displayName);
-    }
+    void Members(auto& member) { member("DisplayName", displayName); }
 };
 
 /// Mails a link that confirms the address.
@@ -122,9 +118,7 @@ struct SetContactEmail {
 
     std::string email;
 
-    void Members(auto& member) {
-        member("Email", email);
-    }
+    void Members(auto& member) { member("Email", email); }
 };
 
 struct GetTitleData {
@@ -148,9 +142,7 @@ struct UpdateUserData {
 
     std::map<std::string, std::string> data;
 
-    void Members(auto& member) {
-        member("Data", data);
-    }
+    void Members(auto& member) { member("Data", data); }
 };
 
 struct GetStatistics {
@@ -200,9 +192,7 @@ struct GetCatalog {
 
     std::string catalog{kCatalog};
 
-    void Members(auto& member) {
-        member("Catalog", catalog);
-    }
+    void Members(auto& member) { member("Catalog", catalog); }
 };
 
 struct PurchaseItem {
@@ -237,9 +227,7 @@ struct AddFriend {
 
     std::string friendId;
 
-    void Members(auto& member) {
-        member("FriendId", friendId);
-    }
+    void Members(auto& member) { member("FriendId", friendId); }
 };
 
 struct SetFriendTags {
@@ -261,9 +249,7 @@ struct RemoveFriend {
 
     std::string friendId;
 
-    void Members(auto& member) {
-        member("FriendId", friendId);
-    }
+    void Members(auto& member) { member("FriendId", friendId); }
 };
 
 struct ReportPlayer {

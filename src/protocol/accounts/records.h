@@ -44,9 +44,7 @@ struct Session {
 struct MultiplayerToken {
     std::string token;
 
-    void Members(auto& member) {
-        member("Token", token);
-    }
+    void Members(auto& member) { member("Token", token); }
 };
 
 /// What anybody may know of an account.
@@ -87,9 +85,7 @@ struct Profile {
 struct Texts {
     std::map<std::string, std::string> data;
 
-    void Members(auto& member) {
-        member("Data", data);
-    }
+    void Members(auto& member) { member("Data", data); }
 };
 
 struct Statistic {
@@ -152,9 +148,7 @@ struct CatalogItem {
 struct Balance {
     std::int32_t balance = 0;
 
-    void Members(auto& member) {
-        member("Balance", balance);
-    }
+    void Members(auto& member) { member("Balance", balance); }
 };
 
 struct Friend {
@@ -174,25 +168,19 @@ struct Friend {
 struct UserRecord {
     std::string value;
 
-    void Members(auto& member) {
-        member("Value", value);
-    }
+    void Members(auto& member) { member("Value", value); }
 };
 
 struct CharacterData {
     std::optional<UserRecord> skin;
 
-    void Members(auto& member) {
-        member("skin", skin);
-    }
+    void Members(auto& member) { member("skin", skin); }
 };
 
 struct ServerTime {
     std::string time;
 
-    void Members(auto& member) {
-        member("Time", time);
-    }
+    void Members(auto& member) { member("Time", time); }
 };
 
 }  // namespace railhead::protocol::api

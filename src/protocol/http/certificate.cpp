@@ -20,7 +20,8 @@ constexpr long kLifetimeSeconds = 50L * 365 * 24 * 60 * 60;
 constexpr std::string_view kCommonName = "Railhead server";
 
 void Require(bool done) {
-    if (!done) throw std::runtime_error("Cannot make the server's certificate; check the OpenSSL installation");
+    if (!done)
+        throw std::runtime_error("Cannot make the server's certificate; check the OpenSSL installation");
 }
 
 Bio ReaderOf(const std::string& text) {
@@ -45,7 +46,8 @@ void SignItself(X509& certificate, EVP_PKEY& key) {
     X509_gmtime_adj(X509_getm_notBefore(&certificate), 0);
     X509_gmtime_adj(X509_getm_notAfter(&certificate), kLifetimeSeconds);
     X509_NAME* name = X509_get_subject_name(&certificate);
-    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, AsBytes(kCommonName).data(), kCommonName.size(), -1, 0);
+    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, AsBytes(kCommonName).data(), kCommonName.size(), -1,
+                               0);
     X509_set_issuer_name(&certificate, name);
     X509_set_pubkey(&certificate, &key);
     Require(X509_sign(&certificate, &key, EVP_sha256()) > 0);
@@ -69,7 +71,8 @@ Certificate Certificate::Create() {
     const Bio text(BIO_new(BIO_s_mem()));
     Require(identity.key && identity.certificate && text);
     SignItself(*identity.certificate, *identity.key);
-    Require(PEM_write_bio_PrivateKey(text.get(), identity.key.get(), nullptr, nullptr, 0, nullptr, nullptr) == 1);
+    Require(PEM_write_bio_PrivateKey(text.get(), identity.key.get(), nullptr, nullptr, 0, nullptr, nullptr) ==
+            1);
     Require(PEM_write_bio_X509(text.get(), identity.certificate.get()) == 1);
 
     char* pem = nullptr;

@@ -24,7 +24,8 @@ constexpr int kLongestWaitMs = 60'000;
 std::string PinOf(const std::string& fingerprint) {
     const Bytes digest = FromHex(fingerprint).value_or(Bytes{});
     std::vector<char> base64(sodium_base64_encoded_len(digest.size(), sodium_base64_VARIANT_ORIGINAL));
-    sodium_bin2base64(base64.data(), base64.size(), digest.data(), digest.size(), sodium_base64_VARIANT_ORIGINAL);
+    sodium_bin2base64(base64.data(), base64.size(), digest.data(), digest.size(),
+                      sodium_base64_VARIANT_ORIGINAL);
     return fmt::format("sha256//{}", base64.data());
 }
 
@@ -101,7 +102,8 @@ private:
         transfer.Set(CURLOPT_PINNEDPUBLICKEY, pin_.c_str());
         transfer.Set(CURLOPT_MAXAGE_CONN, kMaxIdleSeconds);
         transfer.Set(CURLOPT_IPRESOLVE, static_cast<long>(CURL_IPRESOLVE_V4));
-        if (!request.bearer.empty()) transfer.Append(CURLOPT_HTTPHEADER, "Authorization: Bearer " + request.bearer);
+        if (!request.bearer.empty())
+            transfer.Append(CURLOPT_HTTPHEADER, "Authorization: Bearer " + request.bearer);
         if (request.method == HttpMethod::Post) {
             transfer.Append(CURLOPT_HTTPHEADER, "Content-Type: application/json");
             transfer.Append(CURLOPT_HTTPHEADER, "Expect:");
@@ -135,9 +137,10 @@ private:
     HttpResult Failed(CURLcode code) const {
         switch (code) {
             case CURLE_SSL_PINNEDPUBKEYNOTMATCH:
-                return {HttpFailure::WrongFingerprint,
-                        fmt::format("The server at {} has another fingerprint; ask its operator for the address",
-                                    server_)};
+                return {
+                    HttpFailure::WrongFingerprint,
+                    fmt::format("The server at {} has another fingerprint; ask its operator for the address",
+                                server_)};
             case CURLE_COULDNT_RESOLVE_HOST:
             case CURLE_COULDNT_CONNECT:
             case CURLE_SSL_CONNECT_ERROR:

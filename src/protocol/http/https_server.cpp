@@ -94,10 +94,12 @@ bufferevent* AcceptTls(event_base* base, void* context) {
 
 HttpRequest ReadRequest(evhttp_request* incoming) {
     HttpRequest request;
-    request.method = evhttp_request_get_command(incoming) == EVHTTP_REQ_GET ? HttpMethod::Get : HttpMethod::Post;
+    request.method =
+        evhttp_request_get_command(incoming) == EVHTTP_REQ_GET ? HttpMethod::Get : HttpMethod::Post;
     request.path = evhttp_request_get_uri(incoming);
 
-    const char* authorization = evhttp_find_header(evhttp_request_get_input_headers(incoming), "Authorization");
+    const char* authorization =
+        evhttp_find_header(evhttp_request_get_input_headers(incoming), "Authorization");
     if (authorization && std::string_view(authorization).starts_with(kBearerPrefix)) {
         request.bearer = authorization + kBearerPrefix.size();
     }

@@ -48,7 +48,8 @@ HttpResponse Refuse(const api::Error& error) {
 
 std::optional<api::Error> Authenticate(RequestContext& context, const std::string& ticket) {
     const auto holder = context.HolderOf(TokenKind::Ticket, ticket);
-    if (!holder) return api::Error{api::ErrorCode::InvalidTicket, "The ticket is unknown or has expired; log in"};
+    if (!holder)
+        return api::Error{api::ErrorCode::InvalidTicket, "The ticket is unknown or has expired; log in"};
     context.caller = *holder;
     return context.BanOn(*holder);
 }
@@ -116,7 +117,8 @@ struct AccountsService::State {
 
 AccountsService::AccountsService(AccountStore& store, AccountsSettings settings, Clock clock,
                                  protocol::Entropy entropy)
-    : state_(std::make_unique<State>(State{store, std::move(settings), std::move(clock), std::move(entropy)})) {
+    : state_(
+          std::make_unique<State>(State{store, std::move(settings), std::move(clock), std::move(entropy)})) {
     for (const auto add : {AddFriendRoutes, AddLoginRoutes, AddMailRoutes, AddProfileRoutes, AddRecordRoutes,
                            AddShopRoutes, AddStatisticRoutes}) {
         add(state_->routes);
@@ -140,7 +142,8 @@ HttpResponse AccountsService::Handle(const HttpRequest& request) {
         return response;
     } catch (const StoreError& error) {
         log::Error("{}", error.what());
-        return Refuse({api::ErrorCode::StoreUnavailable, "The server cannot use its database; try again later"});
+        return Refuse(
+            {api::ErrorCode::StoreUnavailable, "The server cannot use its database; try again later"});
     }
 }
 

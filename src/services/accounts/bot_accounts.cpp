@@ -12,7 +12,8 @@ namespace {
 
 constexpr std::array kNames{"Boxcar", "Cinder", "Gandy",   "Piston", "Tender",  "Ballast",
                             "Rivet",  "Shunt",  "Caboose", "Stoker", "Trestle", "Signal"};
-constexpr std::array kKinds{"AssaultRifleBot", "ShotgunBot", "AssaultRifleBot", "ShotgunBot", "AssaultRifleBot"};
+constexpr std::array kKinds{"AssaultRifleBot", "ShotgunBot", "AssaultRifleBot", "ShotgunBot",
+                            "AssaultRifleBot"};
 
 std::string FreeName(AccountStore& store, const std::string& wanted) {
     std::string name = wanted;

@@ -19,7 +19,8 @@ constexpr std::string_view kPasswordForm =
 
 /// Neither text is escaped: nothing that a visitor sent may go into a page.
 protocol::HttpResponse Page(int status, std::string_view message, std::string_view form = "") {
-    return {status, "text/html; charset=utf-8", fmt::format(R"(<!doctype html>
+    return {status, "text/html; charset=utf-8",
+            fmt::format(R"(<!doctype html>
 <html lang="en">
 <meta name="viewport" content="width=device-width, initial-scale=1">
 <title>Railhead</title>
@@ -30,7 +31,7 @@ protocol::HttpResponse Page(int status, std::string_view message, std::string_vi
 </body>
 </html>
 )",
-                                                            message, form)};
+                        message, form)};
 }
 
 protocol::HttpResponse ConfirmEmail(RequestContext& context, Account account) {
@@ -66,7 +67,8 @@ bool IsLinkPath(std::string_view path) {
 protocol::HttpResponse AnswerLink(RequestContext& context, const protocol::HttpRequest& request) {
     const bool confirms = request.path.starts_with(kConfirmPath);
     const std::string token = protocol::FormField(request.path.substr(request.path.find('?') + 1), "token");
-    const auto account = context.HolderOf(confirms ? TokenKind::ConfirmEmail : TokenKind::ResetPassword, token);
+    const auto account =
+        context.HolderOf(confirms ? TokenKind::ConfirmEmail : TokenKind::ResetPassword, token);
     if (!account) return Page(410, "This link has expired or has been used. Ask for a new one in the game");
 
     if (request.method == protocol::HttpMethod::Get) {

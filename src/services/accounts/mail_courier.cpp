@@ -32,7 +32,8 @@ bool MailCourier::EmptyOutbox(const std::stop_token& stop) {
     try {
         for (const Mail& mail : store_->Outbox()) {
             if (stop.stop_requested()) break;
-            if (const auto problem = SendMail(relay_, {mail.to, mail.subject, mail.body, mail.queued}, stop)) {
+            if (const auto problem =
+                    SendMail(relay_, {mail.to, mail.subject, mail.body, mail.queued}, stop)) {
                 log::Warning("The relay did not take mail {}: {}", mail.id, *problem);
                 emptied = false;
             } else {

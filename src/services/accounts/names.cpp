@@ -21,7 +21,8 @@ constexpr std::size_t kShortestPassword = 6;
 constexpr std::size_t kLongestPassword = 128;
 
 // Refused wherever they stand in a name.
-constexpr std::array kProfaneParts{"asshole", "bitch", "faggot", "fuck", "hitler", "nigga", "nigger", "whore"};
+constexpr std::array kProfaneParts{"asshole", "bitch", "faggot", "fuck",
+                                   "hitler",  "nigga", "nigger", "whore"};
 // Also parts of harmless words, so refused only when they stand alone.
 constexpr std::array kProfaneWords{"ass", "cock", "cunt", "dick", "fag", "nazi", "rape", "shit", "slut"};
 

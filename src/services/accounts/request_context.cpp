@@ -16,7 +16,8 @@ Account RequestContext::NewAccount() const {
 std::string RequestContext::IssueToken(TokenKind kind, const std::string& accountId,
                                        std::chrono::seconds lifetime) const {
     std::string secret = NewSecret(entropy);
-    store.AddToken({.hash = HashSecret(secret), .kind = kind, .accountId = accountId, .expires = now + lifetime});
+    store.AddToken(
+        {.hash = HashSecret(secret), .kind = kind, .accountId = accountId, .expires = now + lifetime});
     return secret;
 }
 

@@ -29,7 +29,8 @@ std::string HashWithSalt(std::string_view password, PasswordCost cost, const pro
                       cost.memoryBytes, crypto_pwhash_ALG_ARGON2ID13) != 0) {
         throw std::runtime_error("Cannot hash a password: not enough memory");
     }
-    return fmt::format("{}:{}:{}:{}", cost.passes, cost.memoryBytes, protocol::ToHex(salt), protocol::ToHex(hash));
+    return fmt::format("{}:{}:{}:{}", cost.passes, cost.memoryBytes, protocol::ToHex(salt),
+                       protocol::ToHex(hash));
 }
 
 }  // namespace

@@ -25,7 +25,8 @@ std::string AchievementsOfWeek(const std::string& shipped, int week) {
     Json record = Json::Parse(shipped).ValueOr({});
     const Json::Array pool = record[kAchievementList].Items();
     const auto size = std::ssize(pool);
-    const auto step = std::ranges::count_if(pool, [](const Json& entry) { return entry[kInRotation].Bool(); });
+    const auto step =
+        std::ranges::count_if(pool, [](const Json& entry) { return entry[kInRotation].Bool(); });
 
     Json::Array entries = pool;
     for (std::ptrdiff_t index = 0; index < size; ++index) {

@@ -87,7 +87,8 @@ TEST(InputTranslator, NumbersFingersFromZeroAndScalesToPixels) {
     InputTranslator translator;
     translator.SetSizes({500, 250}, {1000, 500});
     const auto touch = [&](Uint32 type, SDL_FingerID finger) {
-        const SDL_Event event{.tfinger = {.type = type, .fingerId = finger, .x = 0.25f, .y = 0.25f, .windowID = 1}};
+        const SDL_Event event{
+            .tfinger = {.type = type, .fingerId = finger, .x = 0.25f, .y = 0.25f, .windowID = 1}};
         return std::get<PointerEvent>(translator.Translate(event).value());
     };
     EXPECT_EQ(touch(SDL_FINGERDOWN, 901).finger, 0);
@@ -98,7 +99,8 @@ TEST(InputTranslator, NumbersFingersFromZeroAndScalesToPixels) {
     EXPECT_EQ(touch(SDL_FINGERMOTION, 5).position, Vec2(250, 375));
 
     const SDL_Event move{.motion = {.type = SDL_MOUSEMOTION, .x = 100, .y = 50}};
-    EXPECT_LT(glm::distance(std::get<PointerEvent>(*translator.Translate(move)).position, Vec2(201, 399)), 0.01f);
+    EXPECT_LT(glm::distance(std::get<PointerEvent>(*translator.Translate(move)).position, Vec2(201, 399)),
+              0.01f);
 }
 
 }  // namespace

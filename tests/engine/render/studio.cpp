@@ -40,7 +40,8 @@ void Studio::Shoot(const ScreenshotOptions& options) {
 
 glm::ivec4 Studio::Pixel(Vec2 at) {
     const glm::ivec2 pixel = at * static_cast<float>(picture.width) / world.runtime.GetInput().screenSize.x;
-    return picture.pixels.at(static_cast<std::size_t>(picture.height - 1 - pixel.y) * picture.width + pixel.x);
+    return picture.pixels.at(static_cast<std::size_t>(picture.height - 1 - pixel.y) * picture.width +
+                             pixel.x);
 }
 
 }  // namespace railhead::test

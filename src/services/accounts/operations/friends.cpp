@@ -5,15 +5,16 @@
 
 #include "protocol/accounts/functions.h"
 #include "protocol/accounts/operations.h"
-#include "services/accounts/routes.h"
 #include "services/accounts/operations/statistics.h"
+#include "services/accounts/routes.h"
 
 namespace railhead::services {
 namespace {
 
 constexpr std::size_t kMaxFriends = 500;
 
-std::optional<FriendLink> FindLink(AccountStore& store, const std::string& ownerId, const std::string& friendId) {
+std::optional<FriendLink> FindLink(AccountStore& store, const std::string& ownerId,
+                                   const std::string& friendId) {
     const auto links = store.Friends(ownerId);
     const auto found = std::ranges::find(links, friendId, &FriendLink::friendId);
     if (found == links.end()) return std::nullopt;
@@ -45,7 +46,8 @@ Outcome<api::Done> Tag(RequestContext& context, const std::string& ownerId, cons
     if (!link) return api::Error{api::ErrorCode::NotFound, "The friend list has no such entry"};
     const std::string tag = tags.size() == 1 ? tags[0] : "";
     if (tag == api::kConfirmedTag) return Confirm(context, ownerId == context.caller.id ? friendId : ownerId);
-    if (tag != api::kUnconfirmedTag && tag != api::kRequestTag) return InvalidInput("That is not a friend tag");
+    if (tag != api::kUnconfirmedTag && tag != api::kRequestTag)
+        return InvalidInput("That is not a friend tag");
     if (tag == api::kUnconfirmedTag && !link->willing) {
         return api::Error{api::ErrorCode::Forbidden, "That entry is a request received, not one sent"};
     }
@@ -61,10 +63,11 @@ Outcome<api::Done> Tag(RequestContext& context, const std::string& ownerId, cons
 Outcome<std::vector<api::Friend>> GetFriends(RequestContext& context, const api::GetFriends&) {
     std::vector<api::Friend> friends;
     for (const FriendLink& link : context.store.Friends(context.caller.id)) {
-        friends.push_back({.playerId = link.friendId,
-                           .displayName = context.store.FindAccount(AccountKey::Id, link.friendId).value().displayName,
-                           .tags = {link.tag},
-                           .statistics = StatisticsOf(context, link.friendId)});
+        friends.push_back(
+            {.playerId = link.friendId,
+             .displayName = context.store.FindAccount(AccountKey::Id, link.friendId).value().displayName,
+             .tags = {link.tag},
+             .statistics = StatisticsOf(context, link.friendId)});
     }
     return friends;
 }
@@ -73,7 +76,8 @@ Outcome<api::Done> AddToOwnList(RequestContext& context, const api::AddFriend& r
     const std::string& ownId = context.caller.id;
     if (request.friendId == ownId) return InvalidInput("Players cannot be their own friends");
     if (!context.store.FindAccount(AccountKey::Id, request.friendId)) return NoSuchAccount();
-    if (FindLink(context.store, ownId, request.friendId) && FindLink(context.store, request.friendId, ownId)) {
+    if (FindLink(context.store, ownId, request.friendId) &&
+        FindLink(context.store, request.friendId, ownId)) {
         return api::Error{api::ErrorCode::AlreadyExists, "That player is on the friend list already"};
     }
     return AddLink(context.store, ownId, {request.friendId, std::string(api::kUnconfirmedTag), true});

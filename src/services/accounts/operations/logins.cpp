@@ -82,7 +82,8 @@ Outcome<api::Done> AddCredentials(RequestContext& context, const api::AddCredent
 }
 
 Outcome<api::MultiplayerToken> GetMultiplayerToken(RequestContext& context, const api::GetMultiplayerToken&) {
-    return api::MultiplayerToken{context.IssueToken(TokenKind::Multiplayer, context.caller.id, kTicketLifetime)};
+    return api::MultiplayerToken{
+        context.IssueToken(TokenKind::Multiplayer, context.caller.id, kTicketLifetime)};
 }
 
 }  // namespace

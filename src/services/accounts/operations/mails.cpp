@@ -2,9 +2,9 @@
 
 #include "protocol/accounts/functions.h"
 #include "protocol/accounts/operations.h"
-#include "services/accounts/routes.h"
 #include "services/accounts/links.h"
 #include "services/accounts/names.h"
+#include "services/accounts/routes.h"
 
 namespace railhead::services {
 namespace {
@@ -44,7 +44,8 @@ Outcome<api::Done> SendRecoveryEmail(RequestContext& context, const api::functio
     return MailRecovery(context, context.caller);
 }
 
-Outcome<api::Done> SendVerificationEmail(RequestContext& context, const api::function::SendVerificationEmail&) {
+Outcome<api::Done> SendVerificationEmail(RequestContext& context,
+                                         const api::function::SendVerificationEmail&) {
     if (!MayMail(context, context.caller)) return TooManyRequests();
     return MailLink(context, TokenKind::ConfirmEmail, context.caller.id, context.caller.contactEmail);
 }

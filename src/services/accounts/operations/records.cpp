@@ -34,7 +34,8 @@ Outcome<api::Done> UpdateUserData(RequestContext& context, const api::UpdateUser
     TextMap records = context.store.Records(context.caller.id);
     for (const auto& [key, value] : request.data) {
         if (key.empty()) return InvalidInput("A record needs a key");
-        if (IsProtected(key)) return api::Error{api::ErrorCode::Forbidden, "Only the operator may write " + key};
+        if (IsProtected(key))
+            return api::Error{api::ErrorCode::Forbidden, "Only the operator may write " + key};
         records[key] = value;
     }
     if (!FitsOneAccount(records)) return InvalidInput("That is more user data than an account may hold");

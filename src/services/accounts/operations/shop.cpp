@@ -15,13 +15,15 @@ std::map<std::string, std::int32_t> InCoins(std::int32_t amount) {
 Outcome<api::Balance> ChangeCoins(RequestContext& context, std::int64_t change) {
     const std::int64_t balance = context.caller.coins + change;
     if (balance < 0) return api::Error{api::ErrorCode::TooFewCoins, "There are too few coins for that"};
-    if (!std::in_range<std::int32_t>(balance)) return InvalidInput("That is more coins than an account may hold");
+    if (!std::in_range<std::int32_t>(balance))
+        return InvalidInput("That is more coins than an account may hold");
     context.caller.coins = static_cast<std::int32_t>(balance);
     context.store.PutAccount(context.caller);
     return api::Balance{context.caller.coins};
 }
 
-Outcome<api::Balance> AddCoins(RequestContext& context, const api::function::AddUserVirtualCurrency& request) {
+Outcome<api::Balance> AddCoins(RequestContext& context,
+                               const api::function::AddUserVirtualCurrency& request) {
     if (request.amount < 0) return InvalidInput("The amount is negative");
     return ChangeCoins(context, request.amount);
 }
@@ -37,7 +39,8 @@ Outcome<api::Inventory> GetInventory(RequestContext& context, const api::GetInve
 }
 
 Outcome<std::vector<api::CatalogItem>> GetCatalog(RequestContext& context, const api::GetCatalog& request) {
-    if (request.catalog != api::kCatalog) return api::Error{api::ErrorCode::NotFound, "There is no such catalog"};
+    if (request.catalog != api::kCatalog)
+        return api::Error{api::ErrorCode::NotFound, "There is no such catalog"};
     std::vector<api::CatalogItem> items;
     for (const auto& [id, price] : context.settings.content.catalog) items.push_back({id, InCoins(price)});
     return items;

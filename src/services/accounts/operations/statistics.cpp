@@ -5,8 +5,8 @@
 
 #include "protocol/accounts/functions.h"
 #include "protocol/accounts/operations.h"
-#include "services/accounts/routes.h"
 #include "services/accounts/names.h"
+#include "services/accounts/routes.h"
 #include "services/accounts/weeks.h"
 
 namespace railhead::services {
@@ -60,16 +60,19 @@ Outcome<api::Statistics> GetPlayerStatistics(RequestContext& context,
 }
 
 /// The entries that have `middle` in their middle, as far as the top of the board allows.
-Outcome<api::Leaderboard> BoardAround(RequestContext& context, const std::string& name, int middle, int count) {
-    if (count < 1 || count > kMaxResults) return InvalidInput("A leaderboard gives 1 to 100 entries at a time");
+Outcome<api::Leaderboard> BoardAround(RequestContext& context, const std::string& name, int middle,
+                                      int count) {
+    if (count < 1 || count > kMaxResults)
+        return InvalidInput("A leaderboard gives 1 to 100 entries at a time");
     int position = std::max(0, middle - (count - 1) / 2);
     api::Leaderboard board;
     for (const Score& score : context.store.Scores(name, position, count)) {
-        board.push_back({.playerId = score.accountId,
-                         .displayName = context.store.FindAccount(AccountKey::Id, score.accountId).value().displayName,
-                         .position = position++,
-                         .statValue = score.value,
-                         .statistics = StatisticsOf(context, score.accountId)});
+        board.push_back(
+            {.playerId = score.accountId,
+             .displayName = context.store.FindAccount(AccountKey::Id, score.accountId).value().displayName,
+             .position = position++,
+             .statValue = score.value,
+             .statistics = StatisticsOf(context, score.accountId)});
     }
     return board;
 }

@@ -25,7 +25,8 @@ Database::Database(std::string file, std::chrono::milliseconds patience) : file_
     const int code = sqlite3_open_v2(file_.c_str(), &connection_, SQLITE_OPEN_READWRITE, nullptr);
     if (code != SQLITE_OK) {
         sqlite3_close(connection_);
-        throw StoreError(fmt::format("Cannot open {}: {}; check its permissions", file_, sqlite3_errstr(code)));
+        throw StoreError(
+            fmt::format("Cannot open {}: {}; check its permissions", file_, sqlite3_errstr(code)));
     }
     sqlite3_busy_timeout(connection_, static_cast<int>(patience.count()));
 }
@@ -86,7 +87,8 @@ void Database::ForEachRow(sqlite3_stmt* statement, const std::function<void(cons
 }
 
 void Database::Check(int code) const {
-    if (code != SQLITE_OK) throw StoreError(fmt::format("Cannot use {}: {}", file_, sqlite3_errmsg(connection_)));
+    if (code != SQLITE_OK)
+        throw StoreError(fmt::format("Cannot use {}: {}", file_, sqlite3_errmsg(connection_)));
 }
 
 }  // namespace railhead::services

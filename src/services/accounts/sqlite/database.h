@@ -32,7 +32,8 @@ private:
     sqlite3_stmt* statement_;
 };
 
-/// One SQLite connection. Values reach it only as parameters of prepared statements; failures throw StoreError.
+/// One SQLite connection. Values reach it only as parameters of prepared statements; failures throw
+/// StoreError.
 class Database {
 public:
     Database(std::string file, std::chrono::milliseconds patience);

@@ -90,8 +90,9 @@ constexpr std::int64_t kVersion = std::ssize(kMigrations);
 std::int64_t KnownVersion(Database& database, const std::string& name) {
     const std::int64_t version = database.Number("PRAGMA user_version");
     if (version < 0 || version > kVersion) {
-        throw StoreError(fmt::format("{} was written by a newer Railhead (database version {}, not {}); update first",
-                                     name, version, kVersion));
+        throw StoreError(
+            fmt::format("{} was written by a newer Railhead (database version {}, not {}); update first",
+                        name, version, kVersion));
     }
     return version;
 }

@@ -70,7 +70,8 @@ Token ReadToken(const Row& row) {
 class SqliteStore : public AccountStore {
 public:
     SqliteStore(const std::string& file, std::chrono::milliseconds patience) : db_(file, patience) {
-        if (db_.IsReadOnly()) throw StoreError(fmt::format("Cannot write to {}; check its permissions", file));
+        if (db_.IsReadOnly())
+            throw StoreError(fmt::format("Cannot write to {}; check its permissions", file));
         Migrate(db_, file);
         db_.RunScript(
             "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON; "
@@ -119,8 +120,9 @@ public:
     }
 
     std::optional<Token> FindToken(TokenKind kind, const std::string& hash) override {
-        return db_.First(ReadToken, "SELECT hash, kind, account, expires FROM tokens WHERE hash = ? AND kind = ?",
-                         hash, Code(kind));
+        return db_.First(ReadToken,
+                         "SELECT hash, kind, account, expires FROM tokens WHERE hash = ? AND kind = ?", hash,
+                         Code(kind));
     }
 
     std::optional<Admission> FindAdmission(const std::string& hash) override {
@@ -157,7 +159,9 @@ public:
         db_.Run("REPLACE INTO records VALUES (?, ?, ?)", accountId, key, value);
     }
 
-    TextMap TitleOverrides() override { return ToMap(db_.All(ReadTexts, "SELECT key, value FROM title_overrides")); }
+    TextMap TitleOverrides() override {
+        return ToMap(db_.All(ReadTexts, "SELECT key, value FROM title_overrides"));
+    }
 
     void PutTitleOverride(const std::string& key, const std::optional<std::string>& value) override {
         if (value) {
@@ -176,7 +180,9 @@ public:
         db_.Run("REPLACE INTO statistics VALUES (?, ?, ?)", accountId, name, value);
     }
 
-    void ClearStatistic(const std::string& name) override { db_.Run("DELETE FROM statistics WHERE name = ?", name); }
+    void ClearStatistic(const std::string& name) override {
+        db_.Run("DELETE FROM statistics WHERE name = ?", name);
+    }
 
     std::vector<Score> Scores(const std::string& name, int first, int count) override {
         const auto read = [](const Row& row) { return Score{row.Text(0), row.Int(1)}; };
@@ -187,14 +193,17 @@ public:
     }
 
     int ScoresAhead(const std::string& name, const Score& score) override {
-        return static_cast<int>(db_.Number(
-            "SELECT count(*) FROM statistics WHERE name = ?1 AND value >= ?2 AND (value > ?2 OR account < ?3)",
-            name, score.value, score.accountId));
+        return static_cast<int>(
+            db_.Number("SELECT count(*) FROM statistics WHERE name = ?1 AND value >= ?2 AND (value > ?2 OR "
+                       "account < ?3)",
+                       name, score.value, score.accountId));
     }
 
     std::int64_t StatisticsWeek() override { return db_.Number("SELECT week FROM statistics_week"); }
 
-    void PutStatisticsWeek(std::int64_t week) override { db_.Run("UPDATE statistics_week SET week = ?", week); }
+    void PutStatisticsWeek(std::int64_t week) override {
+        db_.Run("UPDATE statistics_week SET week = ?", week);
+    }
 
     std::vector<std::string> Items(const std::string& accountId) override {
         const auto read = [](const Row& row) { return row.Text(0); };
@@ -206,7 +215,9 @@ public:
     }
 
     std::vector<FriendLink> Friends(const std::string& accountId) override {
-        const auto read = [](const Row& row) { return FriendLink{row.Text(0), row.Text(1), row.Int(2) != 0}; };
+        const auto read = [](const Row& row) {
+            return FriendLink{row.Text(0), row.Text(1), row.Int(2) != 0};
+        };
         return db_.All(read, "SELECT friend, tag, willing FROM friends WHERE account = ? ORDER BY serial",
                        accountId);
     }
@@ -231,8 +242,8 @@ public:
     }
 
     void AddNote(const Note& note) override {
-        db_.Run("INSERT INTO notes (kind, time, author, subject, text) VALUES (?, ?, ?, ?, ?)", Code(note.kind),
-                note.time, note.authorId, note.subject, note.text);
+        db_.Run("INSERT INTO notes (kind, time, author, subject, text) VALUES (?, ?, ?, ?, ?)",
+                Code(note.kind), note.time, note.authorId, note.subject, note.text);
     }
 
     void RemoveNotesBefore(NoteKind kind, Moment moment) override {
@@ -247,13 +258,15 @@ public:
     }
 
     void AddMail(const Mail& mail) override {
-        db_.Run("INSERT INTO outbox (queued, recipient, subject, body) VALUES (?, ?, ?, ?)", mail.queued, mail.to,
-                mail.subject, mail.body);
+        db_.Run("INSERT INTO outbox (queued, recipient, subject, body) VALUES (?, ?, ?, ?)", mail.queued,
+                mail.to, mail.subject, mail.body);
     }
 
     void RemoveMail(std::int64_t id) override { db_.Run("DELETE FROM outbox WHERE id = ?", id); }
 
-    void RemoveMailsQueuedBefore(Moment moment) override { db_.Run("DELETE FROM outbox WHERE queued < ?", moment); }
+    void RemoveMailsQueuedBefore(Moment moment) override {
+        db_.Run("DELETE FROM outbox WHERE queued < ?", moment);
+    }
 
     void Backup(const std::filesystem::path& file) override {
         if (!CreatePrivateFile(file)) {
