@@ -195,8 +195,7 @@ void SettingsManager::SetAimAssist(int index) {
     if (!IsChoiceOfTwo(index)) return;
     data.aimAssist = index;
     aimAssistToggle->SetOn(index == kOn);
-    const auto& match = GameManager::instance;
-    if (match && match->localPlayer) match->localPlayer->Get<PlayerMove>()->aimAssist = index == kOn;
+    if (PlayerMove::instance) PlayerMove::instance->aimAssist = index == kOn;
 }
 
 void SettingsManager::SetInvert(bool active) {

@@ -1,0 +1,11 @@
+#include "game/modes/bots/bots_manager.h"
+
+#include "engine/core/object.h"
+
+namespace railhead {
+
+void BotsManager::ToggleGUI(bool state) {
+    if (GUI) GUI->SetActive(state);
+}
+
+}  // namespace railhead
