@@ -4,6 +4,10 @@
 
 namespace railhead {
 
+void BotsManager::OnCreate() {}
+
+void BotsManager::OnPause(bool /*paused*/) {}
+
 void BotsManager::ToggleGUI(bool state) {
     if (GUI) GUI->SetActive(state);
 }

@@ -1,0 +1,7 @@
+#include "game/match/controls/controls_manager.h"
+
+namespace railhead {
+
+void ControlsManager::Start() {}
+
+}  // namespace railhead

@@ -1,0 +1,15 @@
+#include "game/match/game_manager.h"
+
+namespace railhead {
+
+void GameManager::OnCreate() {
+    instance = this;
+}
+
+void GameManager::Start() {}
+
+void GameManager::Update() {}
+
+void GameManager::OnDisable() {}
+
+}  // namespace railhead
