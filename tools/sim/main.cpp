@@ -17,6 +17,7 @@ int main(int argc, char** argv) {
         CLI::App& command = *app.add_subcommand(name, description);
         command.callback([&chosen, run = declare(command)] { chosen = run; });
     };
+    add("match", "Play from launch and login into a match, and report how it went", MatchCommand);
     add("tour", "Click through every screen and save a picture of each", TourCommand);
 
     return RunProgram(app, argc, argv, [&] {

@@ -1,0 +1,157 @@
+#include <CLI/CLI.hpp>
+#include <fmt/format.h>
+
+#include "base/record.h"
+#include "game/common/scene_names.h"
+#include "harness/road_to_match.h"
+#include "sim/sim.h"
+
+namespace railhead::sim {
+namespace {
+
+using namespace std::chrono_literals;
+
+/// Enough for the room, its vote and its countdown, and far more than a full room of people needs.
+constexpr auto kRoomLimit = 60s;
+constexpr auto kMapLimit = 60s;
+constexpr int kRoomSize = 6;
+
+struct Options {
+    std::uint64_t seed = 1;
+    int players = 1;
+    std::string map;
+    int latencyMs = 0;
+    double loss = 0;
+    std::string until = "room";
+};
+
+struct ClientReport {
+    std::string name;
+    bool bot = false;
+    std::string team;
+    std::string scene;
+
+    void Members(auto& member) {
+        member("name", name);
+        member("bot", bot);
+        member("team", team);
+        member("scene", scene);
+    }
+};
+
+/// The fields that have a meaning before the match itself is played.
+struct Report {
+    std::string map;
+    bool agree = false;
+    int errors = 0;
+    std::string digest;
+    double simulated_s = 0;
+    double wall_s = 0;
+    std::optional<double> play_to_full_s;
+    std::vector<ClientReport> clients;
+
+    void Members(auto& member) {
+        member("map", map);
+        member("agree", agree);
+        member("errors", errors);
+        member("digest", digest);
+        member("simulated_s", simulated_s);
+        member("wall_s", wall_s);
+        member("play_to_full_s", play_to_full_s);
+        member("clients", clients);
+    }
+};
+
+void Progress(harness::RoadToMatch& road, std::string_view step) {
+    fmt::print(stderr, "railhead-sim match: {} at {:.1f} s\n", step,
+               std::chrono::duration<double>(road.Game().Now()).count());
+}
+
+/// Prints what matters while it goes; the cluster counts the errors.
+void PrintWarnings(LogLevel level, std::string_view source, std::string_view line) {
+    if (level >= LogLevel::Warning) log::Print(level, source, line);
+}
+
+/// Walks the road as far as it goes, and says on standard error where it stopped short.
+void Walk(harness::RoadToMatch& road, const Options& options) {
+    road.ToMenu();
+    Progress(road, fmt::format("{} in the menu", options.players == 1 ? "the player is" : "the players are"));
+    road.PressPlay();
+    if (!road.AwaitFullRoom(kRoomLimit)) {
+        const std::size_t seated = road.Look(*road.Players().front()).teams.size();
+        return Progress(road, fmt::format("the room has {} of {} players and no bots fill it yet; gave up",
+                                          seated, kRoomSize));
+    }
+    Progress(road, "the room is full");
+    if (!road.VoteAndAwaitMap(kMapLimit))
+        return Progress(road, "not every client has loaded the map; gave up");
+    Progress(road, "every client has loaded the map");
+}
+
+Outcome Play(const Options& options) {
+    const auto started = std::chrono::steady_clock::now();
+    protocol::LineFaults line;
+    line.delay = std::chrono::milliseconds(options.latencyMs);
+    line.loss = options.loss;
+    harness::RoadToMatch road({.seed = options.seed,
+                               .players = options.players,
+                               .map = options.map,
+                               .line = line,
+                               .logSink = PrintWarnings});
+    int caught = 0;
+    try {
+        Walk(road, options);
+    } catch (const std::exception& error) {
+        ++caught;
+        Progress(road, fmt::format("the run broke off: {}", error.what()));
+    }
+
+    Report report{
+        .agree = road.Agree(),
+        .errors = road.Game().ErrorCount() + caught,
+        .digest = fmt::format("{:016x}", road.Game().Digest()),
+        .simulated_s = std::chrono::duration<double>(road.Game().Now()).count(),
+        .wall_s = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count()};
+    if (const auto playToFull = road.PlayToFull()) report.play_to_full_s = playToFull->count();
+    for (harness::GameClient* player : road.Players()) {
+        const harness::ClientView view = road.Look(*player);
+        report.clients.push_back(
+            {.name = view.name, .team = std::string(TeamName(view.team)), .scene = view.scene});
+    }
+    if (report.agree) report.map = report.clients.front().scene;
+    return {ToJson(report), report.agree && report.errors == 0};
+}
+
+/// Where a run can end so far.
+std::string CheckUntil(const std::string& until) {
+    if (until != "spawn" && until != "end") return "";
+    return "\"" + until + "\" is not there yet, as matches are not; use room";
+}
+
+}  // namespace
+
+Run MatchCommand(CLI::App& command) {
+    const auto options = std::make_shared<Options>();
+    command.add_option("--seed", options->seed, "The same seed gives the same run")->type_name("N");
+    command.add_option("--players", options->players, "Ordinary accounts, each played by a scripted hand")
+        ->type_name("N")
+        ->check(CLI::Range(1, kRoomSize));
+    command
+        .add_option("--map", options->map,
+                    "The map that the hands vote for; the vote decides when it is not offered")
+        ->type_name("NAME")
+        ->check(CLI::IsMember({scenes::kWestland, scenes::kRedGulch}));
+    command.add_option("--latency", options->latencyMs, "Delay of every line, each way")
+        ->type_name("MS")
+        ->check(CLI::Range(0, 2000));
+    command.add_option("--loss", options->loss, "The share of datagrams lost on every line")
+        ->type_name("FRACTION")
+        ->check(CLI::Range(0.0, 0.5));
+    command.add_option("--until", options->until, "Where the run ends (room, for now the only one)")
+        ->type_name("room|spawn|end")
+        ->check(CLI::IsMember({"room", "spawn", "end"}))
+        ->check(CLI::Validator(CheckUntil, ""));
+    return [options] { return Play(*options); };
+}
+
+}  // namespace railhead::sim
