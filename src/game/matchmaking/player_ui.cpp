@@ -12,11 +12,11 @@ namespace {
 
 constexpr int kHighestGrade = 10;
 
-/// The badge's colour for each grade, from a Recruit's timber to a Legend's brass, where no picture is set.
+/// The badge's colour for each grade where no picture is set: bronze, then silver, then gold.
 constexpr std::array<Colour, kHighestGrade + 1> kGradeColours{
-    Colour::Hex(0x8A5A36), Colour::Hex(0x9C6B45), Colour::Hex(0xAE7C52), Colour::Hex(0xB98A67),
-    Colour::Hex(0xA9A9B0), Colour::Hex(0xC4C6CF), Colour::Hex(0xDDE0E8), Colour::Hex(0xE8C15A),
-    Colour::Hex(0xF2B134), Colour::Hex(0xF59E2E), Colour::Hex(0xFFD86B),
+    Colour::Hex(0xB98656), Colour::Hex(0xC9925F), Colour::Hex(0xD9A06A), Colour::Hex(0xAEB3BE),
+    Colour::Hex(0xC5C9D3), Colour::Hex(0xDCE0E8), Colour::Hex(0xE9C46A), Colour::Hex(0xF2B134),
+    Colour::Hex(0xF7C948), Colour::Hex(0xFFD86B), Colour::Hex(0xFFF1B8),
 };
 
 }  // namespace

@@ -75,7 +75,7 @@ protected:
 
 TEST_F(MapVote, VotesAreCountedInTheRoomAndFollowAChangeOfMind) {
     OpenEverywhere();
-    EXPECT_EQ(Hand(2).Read("Map1"), "RedGulch\n0");
+    EXPECT_EQ(Hand(2).Read("Map1"), "Red Gulch\n0");
     EXPECT_EQ(Hand(2).Read("Map2"), "Westland\n0");
 
     // Two votes for one option that cross on the way are both counted.

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <cctype>
+
 #include "base/log.h"
 #include "engine/core/object.h"
 #include "engine/core/runtime.h"
@@ -24,6 +26,19 @@ constexpr int kMostMaps = 10;
 constexpr float kBotVoteEarliest = 1;
 constexpr float kBotVoteLatest = 3;
 
+/// "RedGulch" reads "Red Gulch".
+std::string Spaced(std::string_view sceneName) {
+    std::string shown;
+    for (const char letter : sceneName) {
+        if (!shown.empty() && std::isupper(static_cast<unsigned char>(letter)) &&
+            std::islower(static_cast<unsigned char>(shown.back()))) {
+            shown += ' ';
+        }
+        shown += letter;
+    }
+    return shown;
+}
+
 void SetActive(const Ref<Object>& object, bool active) {
     if (object) object->SetActive(active);
 }
@@ -34,7 +49,7 @@ void MapUI::SetMapUI(std::string name, Colour color, std::string sprite) {
     mapObj->tint = color;
     mapCount->SetText("0");
     mapImage->picture = std::move(sprite);
-    mapName->SetLiteral(name);
+    mapName->SetLiteral(Spaced(name));
     sceneName_ = std::move(name);
 }
 
