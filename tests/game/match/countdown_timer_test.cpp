@@ -1,5 +1,6 @@
 #include "game/match/countdown_timer.h"
 
+#include "engine/audio/audio_clip.h"
 #include "engine/ui/text.h"
 #include "game/one_room.h"
 
@@ -8,6 +9,7 @@ namespace {
 
 using testing::Each;
 using testing::ElementsAre;
+using testing::IsEmpty;
 
 constexpr char kKey[] = "searchTimer";
 
@@ -104,6 +106,34 @@ TEST_F(RoomCountdown, AnyoneMayStartItButOnlyTheMasterEndsIt) {
     EXPECT_THAT(displays[0].heard, ElementsAre("started", "expired"));
     EXPECT_THAT(displays[1].heard, ElementsAre("started", "stopped"));
     EXPECT_FALSE(PropertyIsSetAnywhere());
+}
+
+TEST_F(RoomCountdown, OnlyTheClientThatStartedItFromTheTopBeepsTheLastSeconds) {
+    const AudioClip beep;
+    for (std::size_t i = 0; i < displays.size(); ++i) {
+        room[i].Build([&] {
+            CountdownTimer& timer = *displays[i].timer;
+            timer.beep = &beep;
+            timer.beepStart = 4;
+            timer.beepCountdown = kit::AddLabel(*room[i].screen, "");
+        });
+    }
+    room[0].Do([&] { displays[0].timer->StartTimer(); });
+    room.cluster.Run(2s);
+    room[1].Do([&] { displays[1].timer->StartTimer(); });
+
+    std::vector<std::vector<std::string>> shown(displays.size());
+    room.Await([&] {
+        for (std::size_t i = 0; i < displays.size(); ++i) {
+            const std::string text = room[i].Do([&] { return displays[i].timer->beepCountdown->GetText(); });
+            if (!text.empty() && (shown[i].empty() || shown[i].back() != text)) shown[i].push_back(text);
+        }
+        return !AnyoneCounts();
+    });
+    EXPECT_THAT(shown[0], ElementsAre("3", "2", "1"));
+    // The late starter waits for its tenth second, which has passed, and the third never started it.
+    EXPECT_THAT(shown[1], IsEmpty());
+    EXPECT_THAT(shown[2], IsEmpty());
 }
 
 TEST(MinutesAndSeconds, CountsMinutesToTheHourAndNeverBelowZero) {
