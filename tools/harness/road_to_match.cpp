@@ -6,7 +6,9 @@
 #include "content/registry.h"
 #include "engine/ui/button.h"
 #include "engine/ui/interface.h"
+#include "engine/ui/text.h"
 #include "game/common/scene_names.h"
+#include "game/frontend/dialogs/pop_up_manager.h"
 #include "game/matchmaking/match_making.h"
 #include "game/matchmaking/voting/map_voting_manager.h"
 #include "online/rooms/rooms_client.h"
@@ -15,6 +17,9 @@ namespace railhead::harness {
 namespace {
 
 constexpr int kTeamSize = 3;
+constexpr char kVoiceQuestion[] = "Voice chat";
+/// For the connection to the rooms after the menu has shown.
+constexpr auto kPlayLimit = std::chrono::seconds(30);
 
 /// The scenes that come before a map. Whatever else is active is a map.
 constexpr std::array<std::string_view, 6> kFrontEnd{scenes::kStartup, scenes::kLanguage,    scenes::kPreload,
@@ -34,6 +39,15 @@ bool CanPress(GameClient& player, const Ref<ui::Button>& button) {
     });
 }
 
+/// The first Play asks whether the microphone may be used; the hand says yes, as most people do.
+void AnswerVoiceQuestion(GameClient& player) {
+    const bool asked = player.Do([] {
+        const PopUpManager* popUp = PopUpManager::instance.Get();
+        return popUp && popUp->isPopupActive() && popUp->heading->GetText() == kVoiceQuestion;
+    });
+    if (asked) player.Ui().Press("PopUp/Confirm");
+}
+
 }  // namespace
 
 RoadToMatch::RoadToMatch(RoadSettings settings)
@@ -44,15 +58,27 @@ void RoadToMatch::ToMenu() {
 }
 
 void RoadToMatch::PressPlay(bool together) {
-    const auto playButton = [](GameClient& player) -> ui::Button& {
-        const Ref<ui::Button> button = player.Do([] { return MatchMaking::instance->playButton; });
-        if (!button) throw UiError(player.Name() + "'s menu has no Play button");
-        return *button;
+    const auto playButton = [](GameClient& player) {
+        return player.Do(
+            [] { return MatchMaking::instance ? MatchMaking::instance->playButton : Ref<ui::Button>(); });
     };
+    // Play waits for the connection to the rooms, and a person waits for Play.
+    const auto ready = [&] {
+        return std::ranges::all_of(
+            players_, [&](GameClient* player) { return CanPress(*player, playButton(*player)); });
+    };
+    if (!game_.RunUntil(ready, kPlayLimit)) {
+        for (GameClient* player : players_) {
+            if (!CanPress(*player, playButton(*player)))
+                throw UiError(fmt::format("{}'s Play button is not there to press; the toast says \"{}\"",
+                                          player->Name(), player->Toast()));
+        }
+    }
+    firstPlay_ = game_.Now();
     if (!together) {
         for (GameClient* player : players_) {
-            if (!firstPlay_) firstPlay_ = game_.Now();
-            player->Ui().Press(playButton(*player));
+            player->Ui().Press(*playButton(*player));
+            AnswerVoiceQuestion(*player);
         }
         return;
     }
@@ -60,16 +86,14 @@ void RoadToMatch::PressPlay(bool together) {
     std::vector<std::pair<UiDriver, Vec2>> fingers;
     for (GameClient* player : players_) {
         UiDriver quiet(player->GetRuntime(), [] {});
-        const Vec2 middle = playButton(*player).ScreenRect().Centre();
-        if (!CanPress(*player, playButton(*player)))
-            throw UiError(player->Name() + "'s Play button is hidden or covered");
+        const Vec2 middle = playButton(*player)->ScreenRect().Centre();
         quiet.Down(middle);
         fingers.emplace_back(std::move(quiet), middle);
     }
     game_.Step();
-    firstPlay_ = game_.Now();
     for (auto& [quiet, middle] : fingers) quiet.Up(middle);
     game_.Step();
+    for (GameClient* player : players_) AnswerVoiceQuestion(*player);
 }
 
 bool RoadToMatch::IsRoomFull(GameClient& player) {
