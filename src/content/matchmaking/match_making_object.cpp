@@ -33,14 +33,15 @@ Widget& AddPoorConnection(Widget& column, MatchMaking& matchMaking) {
     hint.GetObject().name = "PoorConnection";
     Image& detail = AddNotice(hint, "Detail", Tr("poor_connection_info"), "info");
     detail.GetObject().SetActive(false);
-    AddButton(hint, "ShowDetail", Tr("poor_connection"), {.tone = Tone::Quiet, .icon = "signal"})
+    AddButton(hint, "ShowDetail", Tr("poor_connection"), {.icon = "signal"})
         .Wire(matchMaking, &MatchMaking::PoorConnection);
     hint.SetVisible(false);
     return hint;
 }
 
 void AddNotices(Widget& column, MatchMaking& matchMaking) {
-    matchMaking.onlinePlayersText = AddLabel(column, {}, Aligned(kCaption, Align::End));
+    Widget& counter = AddRow(column, {}, kGap, Align::End);
+    matchMaking.onlinePlayersText = AddCounter(counter, "friends", {}, kParchment);
     matchMaking.poorConnection = AddPoorConnection(column, matchMaking).GetObject();
     matchMaking.connectingToServer =
         AddNotice(column, "ConnectingToServer", Tr("connecting_to_server")).GetObject();
