@@ -31,8 +31,7 @@ Image& AddNotice(Widget& column, std::string name, const Words& words, std::stri
 Widget& AddPoorConnection(Widget& column, MatchMaking& matchMaking) {
     Widget& hint = AddColumn(column, {}, 8);
     hint.GetObject().name = "PoorConnection";
-    Image& detail = AddNotice(hint, "Detail", Tr("poor_connection_info"), "info");
-    detail.GetObject().SetActive(false);
+    AddNotice(hint, "Detail", Tr("poor_connection_info"), "info");
     AddButton(hint, "ShowDetail", Tr("poor_connection"), {.icon = "signal"})
         .Wire(matchMaking, &MatchMaking::PoorConnection);
     hint.SetVisible(false);
