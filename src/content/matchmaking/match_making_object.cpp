@@ -31,16 +31,16 @@ Image& AddNotice(Widget& column, std::string name, const Words& words, std::stri
 Widget& AddPoorConnection(Widget& column, MatchMaking& matchMaking) {
     Widget& hint = AddColumn(column, {}, 8);
     hint.GetObject().name = "PoorConnection";
-    Image& detail = AddNotice(hint, "Detail", Tr("poor_connection_info"), "info");
-    detail.GetObject().SetActive(false);
-    AddButton(hint, "ShowDetail", Tr("poor_connection"), {.tone = Tone::Quiet, .icon = "signal"})
+    AddNotice(hint, "Detail", Tr("poor_connection_info"), "info");
+    AddButton(hint, "ShowDetail", Tr("poor_connection"), {.icon = "signal"})
         .Wire(matchMaking, &MatchMaking::PoorConnection);
     hint.SetVisible(false);
     return hint;
 }
 
 void AddNotices(Widget& column, MatchMaking& matchMaking) {
-    matchMaking.onlinePlayersText = AddLabel(column, {}, Aligned(kCaption, Align::End));
+    Widget& counter = AddRow(column, {}, kGap, Align::End);
+    matchMaking.onlinePlayersText = AddCounter(counter, "friends", {}, kParchment);
     matchMaking.poorConnection = AddPoorConnection(column, matchMaking).GetObject();
     matchMaking.connectingToServer =
         AddNotice(column, "ConnectingToServer", Tr("connecting_to_server")).GetObject();

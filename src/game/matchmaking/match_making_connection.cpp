@@ -94,6 +94,7 @@ void MatchMaking::Disconnect() {
 }
 
 void MatchMaking::ChangeRegion(std::string code) {
+    Show(changingRegion, true);
     StopRoutine(kChangeRegion);
     StartRoutine(kChangeRegion, _ChangeRegion(std::move(code)));
 }

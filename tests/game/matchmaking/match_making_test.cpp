@@ -153,6 +153,8 @@ TEST_F(Matchmaking, ADroppedPlayerRejoinsItsMatchByName) {
         });
     }
     game.Run(1s);
+    const Team team = dropper.Do([] { return Rooms().LocalPlayer().GetTeam(); });
+    ASSERT_NE(team, Team::None);
 
     dropper.Device().Line().cut = true;
     ASSERT_TRUE(game.RunUntil([&] { return !dropper.Do([] { return Rooms().InRoom(); }); }, 15s));
@@ -163,6 +165,7 @@ TEST_F(Matchmaking, ADroppedPlayerRejoinsItsMatchByName) {
     ASSERT_TRUE(game.RunUntil([&] { return dropper.Do([] { return Rooms().InRoom(); }); }, 15s));
     EXPECT_EQ(RoomName(dropper), room);
     EXPECT_EQ(dropper.Do([] { return Rooms().LocalPlayer().Actor(); }), actor);
+    EXPECT_EQ(dropper.Do([] { return Rooms().LocalPlayer().GetTeam(); }), team);
     EXPECT_EQ(dropper.SceneName(), scenes::kMatchMaking);
     EXPECT_FALSE(dropper.Ui().IsVisible("ReconnectingToMatch"));
     game.Run(1s);
@@ -204,6 +207,26 @@ TEST_F(Matchmaking, LeavingAFullRoomStopsItsCountdownUntilItFillsAgain) {
     PressPlay(late);
     ASSERT_TRUE(game.RunUntil([&] { return InRoomOf(first, 2) && RoomHas(late, room_keys::kSearchTimer); }));
     EXPECT_EQ(RoomName(late), RoomName(first));
+}
+
+TEST_F(Matchmaking, ARoomReachedAfterCancellingIsLeftAtOnce) {
+    const std::vector<GameClient*> players = game.AddPlayers(2);
+    GameClient& waiting = *players[0];
+    GameClient& hasty = *players[1];
+    PressPlay(waiting);
+    ASSERT_TRUE(game.RunUntil([&] { return InRoomOf(waiting, 1); }));
+
+    AwaitPlay(hasty);
+    hasty.Do([] {
+        MatchMaking::instance->playButton->Click();
+        MatchMaking::instance->Cancel();
+    });
+    game.Run(3s);
+    EXPECT_FALSE(hasty.Do([] { return Rooms().InRoom(); }));
+    EXPECT_FALSE(hasty.Get<MatchMaking>().inMatchRoom);
+    EXPECT_TRUE(hasty.Ui().Find<ui::Button>("PlayButton").interactable);
+    EXPECT_TRUE(InRoomOf(waiting, 1));
+    EXPECT_EQ(TeamSize(waiting, Team::Blue) + TeamSize(waiting, Team::Red), 1);
 }
 
 }  // namespace
