@@ -54,7 +54,10 @@ RoadToMatch::RoadToMatch(RoadSettings settings)
     : settings_(std::move(settings)), game_(StageOf(settings_)), choices_(settings_.seed) {}
 
 void RoadToMatch::ToMenu() {
-    for (GameClient* player : game_.AddPlayers(settings_.players)) players_.push_back(player);
+    // Launched first, so that a report names them all wherever one got stuck.
+    for (int i = 0; i < settings_.players; ++i) players_.push_back(&game_.Launch());
+    for (GameClient* player : players_) player->PassLanguageScreen();
+    for (GameClient* player : players_) player->GoToMenu();
 }
 
 void RoadToMatch::PressPlay(bool together) {
