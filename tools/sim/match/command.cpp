@@ -67,11 +67,6 @@ void Progress(harness::RoadToMatch& road, std::string_view step) {
                std::chrono::duration<double>(road.Game().Now()).count());
 }
 
-/// Prints what matters while it goes; the cluster counts the errors.
-void PrintWarnings(LogLevel level, std::string_view source, std::string_view line) {
-    if (level >= LogLevel::Warning) log::Print(level, source, line);
-}
-
 /// Walks the road as far as it goes, and says on standard error where it stopped short.
 void Walk(harness::RoadToMatch& road, const Options& options) {
     road.ToMenu();
@@ -93,11 +88,8 @@ Outcome Play(const Options& options) {
     protocol::LineFaults line;
     line.delay = std::chrono::milliseconds(options.latencyMs);
     line.loss = options.loss;
-    harness::RoadToMatch road({.seed = options.seed,
-                               .players = options.players,
-                               .map = options.map,
-                               .line = line,
-                               .logSink = PrintWarnings});
+    harness::RoadToMatch road(
+        {.seed = options.seed, .players = options.players, .map = options.map, .line = line});
     int caught = 0;
     try {
         Walk(road, options);
