@@ -1,6 +1,7 @@
 #include "content/registry.h"
 
 #include "content/frontend/menu/menu_scene.h"
+#include "content/maps/map_scene.h"
 #include "content/startup/login_scene.h"
 #include "content/startup/startup_scenes.h"
 #include "engine/core/registry.h"
@@ -22,6 +23,8 @@ Registry MakeRegistry() {
     registry.AddScene(scenes::kPromo, BuildPromoScene);
 
     // Maps.
+    registry.AddScene(scenes::kWestland, BuildWestlandScene);
+    registry.AddScene(scenes::kRedGulch, BuildRedGulchScene);
 
     // Operators.
 

@@ -19,6 +19,7 @@ public:
 
 private:
     void LateUpdate() override;
+    void Follow();
     Routine Zoom(float height, float depth);
 
     Ref<PlayerMove> playerMove;
