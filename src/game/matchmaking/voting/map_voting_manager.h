@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -78,6 +79,9 @@ private:
     void ShowCounts();
     void AddToCount(const std::string& key, int change);
     Routine _BotVote();
+
+    /// What this client's latest write to each count added, for writing it again when it crossed another.
+    std::map<std::string, int, std::less<>> pendingChanges_;
 };
 
 }  // namespace railhead

@@ -1,0 +1,7 @@
+#include "game/matchmaking/match_making.h"
+
+namespace railhead {
+
+void MatchMaking::Cancel() {}
+
+}  // namespace railhead
