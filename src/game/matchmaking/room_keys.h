@@ -5,6 +5,9 @@ namespace railhead::room_keys {
 
 inline constexpr char kBluePlayers[] = "C0";
 inline constexpr char kRedPlayers[] = "C1";
+/// Seen by the lobby's filters, though nothing writes them.
+inline constexpr char kSpare2[] = "C2";
+inline constexpr char kSpare3[] = "C3";
 /// The level of the room's creator.
 inline constexpr char kLevel[] = "C4";
 inline constexpr char kVotes1[] = "C5";

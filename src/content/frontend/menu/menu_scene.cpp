@@ -7,6 +7,7 @@
 #include "content/frontend/menu/menu_set.h"
 #include "content/frontend/menu/shell.h"
 #include "content/frontend/settings/settings_page.h"
+#include "content/matchmaking/match_making_screens.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene.h"
 #include "engine/view/vignette.h"
@@ -25,6 +26,7 @@ void BuildPersistentCanvas(Scene& scene) {
     BuildInbox(shell);
 
     // Searching, rooms and parties.
+    BuildMatchMaking(shell);
 
     // Levels, records, achievements and the pickers.
 

@@ -1,0 +1,236 @@
+#include "base/log.h"
+#include "engine/core/runtime.h"
+#include "engine/ui/button.h"
+#include "game/frontend/dialogs/feedback_manager.h"
+#include "game/frontend/menu/visibility.h"
+#include "game/matchmaking/match_making.h"
+#include "game/matchmaking/social/photon_chat_manager.h"
+#include "game/matchmaking/startup/loading_manager.h"
+#include "online/rooms/rooms_client.h"
+#include "protocol/accounts/records.h"
+
+namespace railhead {
+namespace {
+
+/// Larger parties cannot search together.
+constexpr int kMostPartySearchers = 3;
+constexpr char kWaitForPlayers[] = "WaitForPlayers";
+
+PhotonChatManager* Chat() {
+    return PhotonChatManager::instance.Get();
+}
+
+}  // namespace
+
+bool MatchMaking::IsPartyLeader() const {
+    return !partyLeaderUserId.empty() && partyLeaderUserId == playerUserId;
+}
+
+bool MatchMaking::IsInPartyRoom() const {
+    return inPartyRoom && Rooms().InRoom();
+}
+
+bool MatchMaking::IsInMatchRoom() const {
+    return inMatchRoom && Rooms().InRoom();
+}
+
+void MatchMaking::GetFriends(const std::vector<protocol::api::Friend>& friends) {
+    friendsUserIDs.clear();
+    for (const protocol::api::Friend& friendRecord : friends) friendsUserIDs.push_back(friendRecord.playerId);
+}
+
+void MatchMaking::CreateParty(std::string roomName) {
+    isCreatingOrJoiningParty = true;
+    Rooms().CreateRoom({.name = std::move(roomName),
+                        .maxPlayers = maxPartyPlayers,
+                        .visible = false,
+                        .open = true,
+                        .publishUserIds = true,
+                        .emptyRoomTtlMs = 0});
+}
+
+void MatchMaking::EnterPartyRoom() {
+    if (LoadingManager::instance) LoadingManager::instance->FinishedLoading();
+    const Room& room = Rooms().CurrentRoom();
+    ShowDeveloperStatus("In party room: " + room.Name());
+    currentMatchRoom = room.Name();
+    const Ref<RoomPlayer> master = room.Master();
+    UpdatePartyLeaderUserId(master ? master->UserId() : std::string(), false);
+    if (IsPartyLeader()) {
+        Show(waitingForPlayers, true);
+    } else {
+        Show(waitingForPlayers, false);
+        if (Chat()) {
+            Chat()->SendJoined(partyLeaderUserId);
+            Chat()->DeleteInvitationUIs();
+        }
+    }
+    inPartyRoom = true;
+    inParty = true;
+    returnToParty = false;
+    isCreatingOrJoiningParty = false;
+    Show(returningToParty, false);
+    if (leavePartyButton) leavePartyButton->SetVisible(true);
+    IsPlayable();
+}
+
+void MatchMaking::UpdatePartyLeaderUserId(std::string leaderId, bool update) {
+    log::Info("UDPATE LEADER ID");
+    partyLeaderUserId = std::move(leaderId);
+    if (update) UpdatePlayerUIs();
+    IsPlayable();
+}
+
+void MatchMaking::PartyPlay() {
+    Room& room = Rooms().CurrentRoom();
+    if (room.PlayerCount() > kMostPartySearchers) return;
+    rejoin = false;
+    for (const Ref<RoomPlayer>& player : room.Players()) player->SetTeam(Team::None);
+    CachePartyMembersUserIds();
+}
+
+void MatchMaking::RememberPartyMembers() {
+    partyMembersUserIds.clear();
+    for (const Ref<RoomPlayer>& player : Rooms().CurrentRoom().OtherPlayers())
+        partyMembersUserIds.push_back(player->UserId());
+}
+
+void MatchMaking::CachePartyMembersUserIds() {
+    ActivateSearchPanel(SearchState::setting_party);
+    RememberPartyMembers();
+    if (!IsPartyLeader()) {
+        if (Chat()) Chat()->SendFinished(partyLeaderUserId);
+        return;
+    }
+    if (Chat()) {
+        for (const std::string& member : partyMembersUserIds) Chat()->SendCache(member);
+    }
+    playersLeftToWaitFor = static_cast<int>(partyMembersUserIds.size());
+    isWaitingForPlayers = true;
+    StopRoutine(kWaitForPlayers);
+    StartRoutine(kWaitForPlayers, _WaitForPlayers());
+}
+
+Routine MatchMaking::_WaitForPlayers() {
+    while (isWaitingForPlayers) {
+        co_await Seconds(1);
+        if (playersLeftToWaitFor == 0) {
+            isWaitingForPlayers = false;
+            co_await Seconds(1);
+        }
+    }
+    // A cancelled search may have led elsewhere meanwhile.
+    if (IsInPartyRoom()) Party_LeaveRoom();
+}
+
+void MatchMaking::FinishedWaitingForPlayer() {
+    if (playersLeftToWaitFor > 0) --playersLeftToWaitFor;
+}
+
+void MatchMaking::Party_LeaveRoom() {
+    LeaveRoom();
+}
+
+void MatchMaking::BeginPartyFindingMatch() {
+    isPartyFindingMatchRoom = true;
+    if (Chat()) {
+        for (const std::string& member : partyMembersUserIds) Chat()->SendFollow(member);
+    }
+    RoomOptions options = MatchRoomOptions();
+    options.expectedUsers = partyMembersUserIds;
+    Rooms().CreateRoom(options);
+}
+
+void MatchMaking::EnterPartyMatchRoom() {
+    EnterMatchRoom();
+    isPartyFindingMatchRoom = false;
+    if (IsPartyLeader()) {
+        CallLater(0, [this] { PartyCheckTeamCount(); });
+        return;
+    }
+    currentMaxMatchPlayersPerRoom = static_cast<std::uint8_t>(Rooms().CurrentRoom().MaxPlayers());
+    FollowLeadersTeam();
+}
+
+void MatchMaking::ReturnToParty() {
+    isPartyFindingMatchRoom = false;
+    returnToParty = true;
+    if (!IsPartyLeader() || !Chat()) return;
+    for (const std::string& member : partyMembersUserIds) Chat()->SendLeave(member);
+}
+
+void MatchMaking::LeaveParty() {
+    if (Rooms().IsConnected() && inParty) {
+        if (IsPartyLeader()) {
+            HandOverLeadership();
+        } else if (Chat()) {
+            Chat()->SendLeft(partyLeaderUserId);
+        }
+    }
+    Rooms().LocalPlayer().SetTeam(Team::None);
+    ForgetParty();
+    Show(lobbyPanel, true);
+    IsPlayable();
+    LeaveRoom();
+}
+
+void MatchMaking::HandOverLeadership() {
+    if (!IsInPartyRoom() || !Chat()) return;
+    const std::vector<Ref<RoomPlayer>> others = Rooms().CurrentRoom().OtherPlayers();
+    if (others.empty()) return;
+    Chat()->SendUpateLeadership(others.front()->UserId());
+    for (const Ref<RoomPlayer>& other : others) Chat()->OnFriendLeft(other->UserId());
+}
+
+void MatchMaking::ForgetParty() {
+    partyLeaderUserId.clear();
+    partyMembersUserIds.clear();
+    inPartyRoom = false;
+    inParty = false;
+    returnToParty = false;
+    isPartyFindingMatchRoom = false;
+    isCreatingOrJoiningParty = false;
+    isInPrivateEditor = false;
+    Show(privateMatchEditor, false);
+}
+
+void MatchMaking::FailedToJoinParty() {
+    if (Chat()) Chat()->SendLeft(partyLeaderUserId);
+    Rooms().LocalPlayer().SetTeam(Team::None);
+    if (FeedbackManager::instance) FeedbackManager::instance->ErrorMessage("failed to join party");
+    ForgetParty();
+    Show(returningToParty, false);
+    Show(lobbyPanel, true);
+    if (LoadingManager::instance) LoadingManager::instance->FinishedLoading();
+    IsPlayable();
+    LeaveRoom();
+}
+
+void MatchMaking::FindFriends() {
+    RoomsClient& rooms = Rooms();
+    if (!rooms.InLobby()) return;
+    // A member that follows its leader looks it up in every frame; the lookup is not repeated while one is
+    // under way.
+    if (isPartyFindingMatchRoom && inParty && !IsPartyLeader()) rooms.FindFriends({partyLeaderUserId});
+    if (friendsUserIDs.empty()) return;
+    findFriendsTimeLeft -= DeltaTime();
+    if (findFriendsTimeLeft > 0) return;
+    rooms.FindFriends(friendsUserIDs);
+    findFriendsTimeLeft = findFriendsDelay;
+}
+
+void MatchMaking::OnFriendsFound(const std::vector<FriendPresence>& friends) {
+    friendsInfo = friends;
+    for (const FriendPresence& presence : friends) {
+        if (presence.userId == partyLeaderUserId && (isPartyFindingMatchRoom || returnToParty)) {
+            if (!presence.online) {
+                FailedToJoinParty();
+            } else if (!presence.room.empty()) {
+                Rooms().JoinRoom(presence.room);
+            }
+        }
+        if (Chat()) Chat()->OnFriendOnline(presence.userId);
+    }
+}
+
+}  // namespace railhead
