@@ -165,5 +165,22 @@ TEST_F(Login, ATakenNameBecomesARandomOneAndTheInboxSaysWhy) {
     EXPECT_EQ(ui.Read("Messages/Rows"), "displayname");
 }
 
+TEST_F(Login, ANameThatWasLostOnTheWayIsSentAgainRatherThanSwappedForARandomOne) {
+    GameClient& player = game.Launch({.name = "Dusty"});
+    player.GoToLogin();
+    player.SubmitGuestForm();
+    ASSERT_TRUE(game.RunUntil([&] { return player.Get<PlayFabManager>().getPlayerProfile; }));
+    // The account has no name yet, and the one typed is on its way.
+    player.Device().HttpLine().failure = 1;
+    game.Step();
+    player.Device().HttpLine().failure = 0;
+    game.Run(2s);
+
+    player.Restart();
+    player.GoToMenu();
+    game.Run(1s);
+    EXPECT_EQ(game.Store().FindAccount(services::AccountKey::Id, player.PlayerId())->displayName, "Dusty");
+}
+
 }  // namespace
 }  // namespace railhead
