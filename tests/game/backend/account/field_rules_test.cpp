@@ -14,7 +14,7 @@ TEST(EmailAddresses, AreAMailboxAndThenADomainOrFourNumbers) {
     }
     for (const char* bad :
          {"", "ann", "ann@", "@example.org", "ann@example", "ann@example.museum", "ann@b.co", "ann@256.1.1.1",
-          "ann lee@example.org", "ann@example.org\n", "ann@@example.org"}) {
+          "ann lee@example.org", "ann.@example.org", "ann@example.org\n", "ann@@example.org"}) {
         EXPECT_FALSE(IsEmailAddress(bad)) << bad;
     }
 }
@@ -25,6 +25,7 @@ TEST(EmailAddresses, AreCheckedQuicklyWhateverTheyHold) {
     for (int i = 0; i < 20000; ++i) text += "ab.";
     EXPECT_FALSE(IsEmailAddress(text + "!"));
     EXPECT_TRUE(IsEmailAddress(text + "ab@example.org"));
+    EXPECT_FALSE(IsEmailAddress("ann@" + text + "example.c0m"));
 }
 
 }  // namespace
