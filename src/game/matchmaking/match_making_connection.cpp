@@ -48,9 +48,10 @@ void MatchMaking::ShowDeveloperStatus(const std::string& status) {
 void MatchMaking::Connect() {
     log::Info("Attempting a connection to Photon...");
     Show(GUI, true);
+    // A connection that is up stays as it is, and so do the buttons that it allows.
+    if (Rooms().IsConnected()) return;
     AllowSearching(false);
-    CancelCall(kConnectionTimeOut);
-    if (!CheckVersion() || Rooms().IsConnected()) return;
+    if (!CheckVersion()) return;
 
     Show(connectingToServer, true);
     Dial();
@@ -77,8 +78,17 @@ void MatchMaking::Dial() {
 }
 
 void MatchMaking::StartConnectionTimeOut() {
+    // Counted from the first attempt: the later ones must not put the logout off again.
+    if (std::exchange(connectionTimeOutRunning_, true)) return;
+    CallLater(kConnectionTimeOut, kConnectionTimeOutSeconds, [this] {
+        connectionTimeOutRunning_ = false;
+        WatchConnection();
+    });
+}
+
+void MatchMaking::StopConnectionTimeOut() {
     CancelCall(kConnectionTimeOut);
-    CallLater(kConnectionTimeOut, kConnectionTimeOutSeconds, [this] { WatchConnection(); });
+    connectionTimeOutRunning_ = false;
 }
 
 void MatchMaking::WatchConnection() {
@@ -110,6 +120,7 @@ Routine MatchMaking::_ChangeRegion(std::string code) {
 
 void MatchMaking::OnConnected() {
     log::Info("Successfully connected to Photon. Now attempting to join Lobby...");
+    StopConnectionTimeOut();
     Show(connectingToServer, false);
     Show(playButtonArrow, false);
     Show(playButtonSpinner, true);
@@ -218,7 +229,6 @@ void MatchMaking::OnDisconnected(DisconnectCause cause) {
     if (cause == DisconnectCause::TicketExpired) return Connect();
     if (currentStatus == Status::match) rejoin = true;
 
-    CancelCall(kConnectionTimeOut);
     CancelCall(kReconnection);
     CallLater(kReconnection, kReconnectionDelay, [this] { Dial(); });
 }
