@@ -53,14 +53,15 @@ void MatchMaking::Connect() {
     AllowSearching(false);
     if (!CheckVersion()) return;
 
+    // The account's region is taken once per login, before the first connection, so that no region change
+    // and connection wait for each other.
+    if (!storedRegionApplied_ && PlayFabManager::instance) {
+        storedRegionApplied_ = true;
+        if (const std::optional<std::string> region = PlayFabManager::instance->Record(records::kRegion))
+            Rooms().settings.fixedRegion = *region;
+    }
     Show(connectingToServer, true);
     Dial();
-    if (storedRegionApplied_ || !PlayFabManager::instance) return;
-    // The region change ends in a connection of its own, which must not start another change.
-    if (const std::optional<std::string> region = PlayFabManager::instance->Record(records::kRegion)) {
-        storedRegionApplied_ = true;
-        ChangeRegion(*region);
-    }
 }
 
 bool MatchMaking::CheckVersion() {

@@ -63,6 +63,34 @@ TEST(Connection, ConnectingWhileConnectedChangesNothing) {
     EXPECT_EQ(player.SceneName(), scenes::kMatchMaking);
 }
 
+TEST(Connection, TheAccountsRegionIsTakenOnceBeforeConnecting) {
+    harness::GameCluster game;
+    GameClient& player = game.AddPlayer({.account = {.records = {{"region", "eu"}}}});
+    ASSERT_TRUE(game.RunUntil([&] { return CanPlay(player); }));
+    game.Run(20s);
+    EXPECT_TRUE(CanPlay(player));
+    EXPECT_FALSE(player.Ui().IsVisible("ChangingRegion"));
+    EXPECT_EQ(player.Do([] { return Rooms().settings.fixedRegion; }), "eu");
+}
+
+TEST(Connection, CancellingTheTutorialsCountdownReturnsToTheRealLobby) {
+    harness::GameCluster game;
+    GameClient& player = game.AddPlayer();
+    ASSERT_TRUE(game.RunUntil([&] { return CanPlay(player); }));
+    player.Do([] { MatchMaking::instance->TutorialPlay(); });
+    ASSERT_TRUE(
+        game.RunUntil([&] { return player.Do([] { return Rooms().IsOffline() && Rooms().InRoom(); }); }));
+
+    player.Do([] { MatchMaking::instance->Cancel(); });
+    const auto online = [&] {
+        return player.Do([] { return !Rooms().IsOffline() && Rooms().InLobby(); }) && CanPlay(player);
+    };
+    ASSERT_TRUE(game.RunUntil(online, 15s));
+    EXPECT_EQ(player.Get<MatchMaking>().map, MatchMaking::Maps::None);
+    EXPECT_EQ(player.SceneName(), scenes::kMatchMaking);
+    EXPECT_EQ(game.ErrorCount(), 0);
+}
+
 TEST(Connection, PlaySwitchedOffShowsTheOperatorsMessage) {
     harness::ClusterSettings settings;
     auto& titleData = settings.host.accounts.content.titleData;
