@@ -26,13 +26,13 @@
 namespace railhead {
 namespace {
 
-/// The only networked object that comes with a payload map.
+/// The cart's id among the networked objects that come with the scene.
 constexpr int kCartSceneId = 1;
 /// Those within it push or block the cart.
 constexpr float kCartReach = 3;
 /// Round the cart's body, from the floor up; its load stands higher but is never in the way.
 constexpr Vec3 kCartBody{1.7f, 1.6f, 2.7f};
-/// Red's camera looks from the other end, and so comes no closer than Blue's.
+/// Red's camera looks from the other end, half a unit nearer its avatar than Blue's.
 constexpr float kRedCameraDepth = 11;
 constexpr float kRedAimingDepth = 12.5f;
 

@@ -8,6 +8,7 @@
 #include "game/backend/account/clickable_text.h"
 #include "game/backend/account/login_manager.h"
 #include "game/backend/account/validation.h"
+#include "game/backend/gateway/error_logs.h"
 #include "game/backend/gateway/play_fab_manager.h"
 
 namespace railhead {
@@ -17,6 +18,7 @@ using namespace kit;
 
 /// The documents are also opened from the menu's account panel, and lie over it.
 constexpr int kDocumentOrder = 70;
+constexpr char kTitleId[] = "railhead";
 constexpr float kSide = 64;
 constexpr Box kFormBox{.anchor = kBottomRight, .position = {-kSide, kSide}, .size = {640, 648}};
 constexpr ButtonLook kMainAction{.tone = Tone::Primary, .box = {.size = {kFit, 104}}};
@@ -194,6 +196,8 @@ void BuildLoginScene(Scene& scene) {
 
     Object& root = scene.Create("Gateway");
     PlayFabManager& gateway = root.Add<PlayFabManager>();
+    gateway.TitleId = kTitleId;
+    root.Add<ErrorLogs>();
     Canvas& screen = AddScreen(root.CreateChild("Login"));
     gateway.GUI = screen.GetObject();
     AddLogo(screen, {.anchor = kTopLeft, .position = {kSide, -kScreenMargin}});

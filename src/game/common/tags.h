@@ -16,5 +16,7 @@ inline constexpr const char* kReplenisherDamageCollider = "ReplenisherDamageColl
 inline constexpr const char* kMiniReplenisher = "MiniReplenisher";
 inline constexpr const char* kAlphaDrop = "AlphaDrop";
 inline constexpr const char* kDoubleTap = "DoubleTap";
+/// A coin counter that sits in a bar of tabs, and is never dimmed with them.
+inline constexpr const char* kCoinsUI = "CoinsUI";
 
 }  // namespace railhead::tags

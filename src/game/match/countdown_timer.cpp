@@ -161,7 +161,11 @@ void CountdownTimer::ShowPushMessage(int seconds) {
 }
 
 void CountdownTimer::TimerFinishedCountingDown() {
-    if (!Rooms().IsMaster()) return;
+    if (!Rooms().IsMaster()) {
+        // The master's clearing of the property may come later, or never reach a client that is behind.
+        if (pushTheCart) EndPushMessages();
+        return;
+    }
     isTimerCountingDown = false;
     Rooms().CurrentRoom().SetProperty(roomProperty, nullptr);
     if (lastBeep) {
@@ -174,9 +178,9 @@ void CountdownTimer::TimerFinishedCountingDown() {
 }
 
 void CountdownTimer::EndPushMessages() {
-    if (!std::exchange(pushMessagesEnded_, true)) {
-        CallLater("HidePushMessages", kPushMessageTime, [this] { DisableAllPushCartText(); });
-    }
+    // Each client does this once per run: at its own count's end or when the master's clearing stops it.
+    if (std::exchange(pushMessagesEnded_, true)) return;
+    CallLater("HidePushMessages", kPushMessageTime, [this] { DisableAllPushCartText(); });
     if (!MusicManager::instance) return;
     MusicManager& music = *MusicManager::instance;
     StartRoutine(AudioFadeOut::FadeOutAndPlay(music.audioSource, kMusicFadeTime, 0, music.Strings));
@@ -194,6 +198,7 @@ void CountdownTimer::OnRoomPropertiesChanged(const PropertyMap& changes) {
         if (!std::exchange(started, true)) OnTimerStarted.Raise();
         OnTimerUpdated.Raise();
     } else if (value->IsNull() && started) {
+        if (pushTheCart && isTimerCountingDown) EndPushMessages();
         StopTimerForAll();
     }
 }

@@ -12,4 +12,6 @@ void GameManager::Update() {}
 
 void GameManager::OnDisable() {}
 
+void GameManager::OnReconnected() {}
+
 }  // namespace railhead

@@ -77,6 +77,9 @@ void MatchMaking::OnPause(bool paused) {
         return;
     }
     refocusTime = now;
+    // The party's editor and its private start belong to the leader, who gave the role away for the pause.
+    if (IsInPartyRoom() && IsPartyLeader() && !rooms.IsMaster())
+        rooms.CurrentRoom().SetMaster(rooms.LocalPlayer());
     if (refocusTime - pauseTime > kLongPause && !rooms.IsConnected()) Connect();
 }
 

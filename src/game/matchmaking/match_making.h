@@ -249,6 +249,7 @@ private:
     bool CheckVersion();
     void Dial();
     void StartConnectionTimeOut();
+    void StopConnectionTimeOut();
     void ResumeInLobby();
     void IsPlayable();
     void AllowSearching(bool allowed);
@@ -330,6 +331,7 @@ private:
     float etaTimerInt = 0;
     UtcTime pauseTime{};
     UtcTime refocusTime{};
+    bool connectionTimeOutRunning_ = false;
 };
 
 }  // namespace railhead

@@ -48,18 +48,20 @@ void MatchMaking::ShowDeveloperStatus(const std::string& status) {
 void MatchMaking::Connect() {
     log::Info("Attempting a connection to Photon...");
     Show(GUI, true);
+    // A connection that is up stays as it is, and so do the buttons that it allows.
+    if (Rooms().IsConnected()) return;
     AllowSearching(false);
-    CancelCall(kConnectionTimeOut);
-    if (!CheckVersion() || Rooms().IsConnected()) return;
+    if (!CheckVersion()) return;
 
+    // The account's region is taken once per login, before the first connection, so that no region change
+    // and connection wait for each other.
+    if (!storedRegionApplied_ && PlayFabManager::instance) {
+        storedRegionApplied_ = true;
+        if (const std::optional<std::string> region = PlayFabManager::instance->Record(records::kRegion))
+            Rooms().settings.fixedRegion = *region;
+    }
     Show(connectingToServer, true);
     Dial();
-    if (storedRegionApplied_ || !PlayFabManager::instance) return;
-    // The region change ends in a connection of its own, which must not start another change.
-    if (const std::optional<std::string> region = PlayFabManager::instance->Record(records::kRegion)) {
-        storedRegionApplied_ = true;
-        ChangeRegion(*region);
-    }
 }
 
 bool MatchMaking::CheckVersion() {
@@ -77,8 +79,17 @@ void MatchMaking::Dial() {
 }
 
 void MatchMaking::StartConnectionTimeOut() {
+    // Counted from the first attempt: the later ones must not put the logout off again.
+    if (std::exchange(connectionTimeOutRunning_, true)) return;
+    CallLater(kConnectionTimeOut, kConnectionTimeOutSeconds, [this] {
+        connectionTimeOutRunning_ = false;
+        WatchConnection();
+    });
+}
+
+void MatchMaking::StopConnectionTimeOut() {
     CancelCall(kConnectionTimeOut);
-    CallLater(kConnectionTimeOut, kConnectionTimeOutSeconds, [this] { WatchConnection(); });
+    connectionTimeOutRunning_ = false;
 }
 
 void MatchMaking::WatchConnection() {
@@ -110,6 +121,7 @@ Routine MatchMaking::_ChangeRegion(std::string code) {
 
 void MatchMaking::OnConnected() {
     log::Info("Successfully connected to Photon. Now attempting to join Lobby...");
+    StopConnectionTimeOut();
     Show(connectingToServer, false);
     Show(playButtonArrow, false);
     Show(playButtonSpinner, true);
@@ -218,7 +230,6 @@ void MatchMaking::OnDisconnected(DisconnectCause cause) {
     if (cause == DisconnectCause::TicketExpired) return Connect();
     if (currentStatus == Status::match) rejoin = true;
 
-    CancelCall(kConnectionTimeOut);
     CancelCall(kReconnection);
     CallLater(kReconnection, kReconnectionDelay, [this] { Dial(); });
 }

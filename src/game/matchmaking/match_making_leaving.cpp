@@ -70,9 +70,19 @@ void MatchMaking::LeaveMatch() {
 void MatchMaking::Cancel() {
     cancel = true;
     leaveMatch = true;
+    // Else the search goes on: a failed join would still create a room.
+    isSoloFindingMatchRoom = false;
     if (StartTutorialButton) StartTutorialButton->interactable = true;
     gameType = GameType::None;
     returnToMatchMaking = true;
+    if (map == Maps::Tutorial1) {
+        // The tutorial's countdown runs offline: back to the real lobby.
+        map = Maps::None;
+        LeaveMatch();
+        Rooms().SetOfflineMode(false);
+        Connect();
+        return;
+    }
     // The master of a private countdown only stops it: the party stays in its room.
     if (Rooms().IsMaster() && privateGameCountdown) {
         if (timer) timer->StopTimer();
@@ -85,6 +95,13 @@ void MatchMaking::ForceLeaveMatch() {
     cancel = true;
     leaveMatch = true;
     returnToMatchMaking = true;
+    if (!Rooms().InRoom()) {
+        // Dropped: there is no room whose leaving would bring the menu, and no rejoin is wanted any more.
+        rejoin = false;
+        LeaveMatch();
+        if (currentStatus == Status::match) GetRuntime().GetScenes().Load(scenes::kMatchMaking);
+        return;
+    }
     LeaveMatch();
 }
 

@@ -40,6 +40,8 @@ void MatchMaking::GetFriends(const std::vector<protocol::api::Friend>& friends) 
 }
 
 void MatchMaking::CreateParty(std::string roomName) {
+    // A cancel of an earlier search must not make this client leave its own party room.
+    cancel = false;
     isCreatingOrJoiningParty = true;
     Rooms().CreateRoom({.name = std::move(roomName),
                         .maxPlayers = maxPartyPlayers,

@@ -93,7 +93,9 @@ void MatchMaking::BeginSoloSearch() {
 }
 
 void MatchMaking::OnJoinRandomFailed(const std::string& /*message*/) {
-    if (isSoloFindingMatchRoom || isPartyFindingMatchRoom) CreateMatchRoom();
+    if (isSoloFindingMatchRoom || isPartyFindingMatchRoom) return CreateMatchRoom();
+    // A search cancelled while its join was under way: the buttons come back.
+    if (cancel) IsPlayable();
 }
 
 RoomOptions MatchMaking::MatchRoomOptions() const {

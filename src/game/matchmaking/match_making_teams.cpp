@@ -42,7 +42,9 @@ void MatchMaking::FollowLeadersTeam() {
 
 void MatchMaking::SwitchTeam() {
     const Team team = OpponentOf(CurrentTeam());
-    if (team != Team::None) SetPlayerTeam(team);
+    // Into a team that is full as well, two overflowing players would trade places for ever.
+    if (team == Team::None || Rooms().CurrentRoom().TeamSize(team) >= maxTeamPlayers) return;
+    SetPlayerTeam(team);
 }
 
 Team MatchMaking::CurrentTeam() const {

@@ -70,8 +70,13 @@ struct RecoverAccount {
     using Answer = Done;
 
     std::string email;
+    /// The service serves one game and does not read it.
+    std::string titleId;
 
-    void Members(auto& member) { member("Email", email); }
+    void Members(auto& member) {
+        member("Email", email);
+        member("TitleId", titleId);
+    }
 };
 
 struct GetMultiplayerToken {
@@ -117,8 +122,13 @@ struct SetContactEmail {
     using Answer = Done;
 
     std::string email;
+    /// The service serves one game and does not read it.
+    std::string titleId;
 
-    void Members(auto& member) { member("Email", email); }
+    void Members(auto& member) {
+        member("Email", email);
+        member("TitleId", titleId);
+    }
 };
 
 struct GetTitleData {

@@ -25,6 +25,8 @@ protected:
         world.runtime.Build([this] {
             const Shell shell = BuildShell(world.Create("PersistantCanvas"));
             matchMaking = shell.managers.CreateChild("MatchMaking").Add<MatchMaking>();
+            // Only its screen is looked at here: it stays off the network.
+            matchMaking->SetEnabled(false);
             BuildRoomScreen(shell, *matchMaking);
         });
         world.Step();

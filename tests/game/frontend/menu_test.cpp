@@ -3,6 +3,7 @@
 #include "engine/core/preferences.h"
 #include "engine/device/device.h"
 #include "engine/ui/button.h"
+#include "game/backend/gateway/play_fab_manager.h"
 #include "game/backend/gateway/title_data.h"
 #include "game/common/scene_names.h"
 #include "game/frontend/dialogs/feedback_manager.h"
@@ -140,6 +141,34 @@ TEST_F(Menu, TheInboxDeletesTheMessageOnShowAndIsEmptyForTheNextLogin) {
     player.GoToMenu();
     EXPECT_EQ(ui.Read("MessageButton"), "");
     EXPECT_FALSE(ui.IsVisible("AccountSettings"));
+}
+
+TEST_F(Menu, TheBackKeyStillWorksWhereTheMenuSceneIsGone) {
+    ui.Press("FriendsListButton");
+    player.Do([] { PersistentMenuManager::instance->Logout(); });
+    player.AwaitScene(scenes::kLogin);
+    for (int press = 0; press < 2 && !ui.IsVisible("PopUp"); ++press) ui.PressKey(Key::Escape);
+    EXPECT_THAT(ui.Read("PopUp"), HasSubstr("EXIT GAME?"));
+    ui.PressKey(Key::Escape);
+    EXPECT_FALSE(ui.IsVisible("PopUp"));
+
+    player.GoToMenu();
+    EXPECT_FALSE(ui.IsVisible("FriendsList"));
+    EXPECT_TRUE(player.Do([] { return PersistentMenuManager::instance->CheckIfNoPanelsOpen(); }));
+}
+
+TEST_F(Menu, SettingTheContactAddressFromTheAccountPanelEndsTheWait) {
+    player.Do(
+        [] { PlayFabManager::instance->AddUsernamePassword("dusty@example.com", "six-shooter", "dusty"); });
+    game.Run(1s);
+    // As when the address could not be set along with the login.
+    player.Do([] { PlayFabManager::instance->ContactEmail.clear(); });
+    ui.Press("AccountButton");
+    ui.Press("verify_email");
+    EXPECT_TRUE(ui.IsVisible("LoadingIcon"));
+    game.Run(1s);
+    EXPECT_FALSE(ui.IsVisible("LoadingIcon"));
+    EXPECT_EQ(player.Get<PlayFabManager>().ContactEmail, "dusty@example.com");
 }
 
 TEST_F(Menu, TheAccountPanelRefusesWhatItCannotDo) {

@@ -42,14 +42,19 @@ TEST(StringTables, AllHaveTheSameKeysAndMarkers) {
 
 TEST(StringTables, HaveEveryKeyThatTheCodeNames) {
     const std::regex use(R"re(\b(?:Localize|GetLocalizedValue|Tr)\(\s*"(\w+)"\s*[,)])re");
+    // Those that take the key of a toast among other arguments.
+    const std::regex passed(R"re(\b(?:Check|SendMail)\([^;]*?,\s*"([a-z_]+)"\s*[,)])re");
     int uses = 0;
     for (const char* layer : {"src/game", "src/content"}) {
         const auto folder = std::filesystem::path(RAILHEAD_SOURCE_FOLDER) / layer;
         for (const auto& file : std::filesystem::recursive_directory_iterator(folder)) {
             if (file.is_directory()) continue;
-            for (const std::string& key : Matches(*ReadFile(file), use)) {
-                EXPECT_TRUE(Table(LanguageFile(0)).texts.contains(key)) << file << " names " << key;
-                ++uses;
+            const std::string text = *ReadFile(file);
+            for (const std::regex* pattern : {&use, &passed}) {
+                for (const std::string& key : Matches(text, *pattern)) {
+                    EXPECT_TRUE(Table(LanguageFile(0)).texts.contains(key)) << file << " names " << key;
+                    ++uses;
+                }
             }
         }
     }

@@ -136,6 +136,26 @@ TEST_F(RoomCountdown, OnlyTheClientThatStartedItFromTheTopBeepsTheLastSeconds) {
     EXPECT_THAT(shown[2], IsEmpty());
 }
 
+TEST_F(RoomCountdown, EveryClientEndsThePushMessagesOnce) {
+    std::vector<Ref<Object>> messages;
+    for (std::size_t i = 0; i < displays.size(); ++i) {
+        room[i].Build([&] {
+            Object& holder = room[i].screen->GetObject().CreateChild("Push");
+            for (int n = 0; n < 4; ++n) holder.CreateChild("Message").SetActive(false);
+            displays[i].timer->pushTheCart = true;
+            displays[i].timer->pushTheCartText = holder;
+            messages.emplace_back(holder);
+        });
+    }
+    // The third client falls far behind, so the master's clearing reaches it only late.
+    room[2].client.Line().delay = 2s;
+    room[0].Do([&] { displays[0].timer->StartTimer(); });
+    room.cluster.Run(15s);
+    for (std::size_t i = 0; i < displays.size(); ++i) {
+        for (Object* message : messages[i]->Children()) EXPECT_FALSE(message->IsActive()) << "client " << i;
+    }
+}
+
 TEST(MinutesAndSeconds, CountsMinutesToTheHourAndNeverBelowZero) {
     const std::pair<int, const char*> cases[] = {
         {75, "01:15"}, {0, "00:00"}, {3600 + 61, "01:01"}, {-3, "00:00"}};

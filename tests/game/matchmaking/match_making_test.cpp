@@ -100,6 +100,13 @@ TEST_F(Matchmaking, SixWhoPressPlayShareOneRoomThreeAgainstThree) {
         EXPECT_FALSE(room.HasProperty(room_keys::kStarted));
         EXPECT_TRUE(room.Master());
     });
+
+    // With both teams full there is nowhere to switch to.
+    const Team before = any.Do([] { return MatchMaking::instance->CurrentTeam(); });
+    any.Do([] { MatchMaking::instance->SwitchTeam(); });
+    game.Run(1s);
+    EXPECT_EQ(any.Do([] { return MatchMaking::instance->CurrentTeam(); }), before);
+    EXPECT_EQ(TeamSize(any, Team::Blue), 3);
 }
 
 TEST(MatchmakingVersions, OnlyAnOldVersionStaysOfflineUnlessItIsADeveloper) {

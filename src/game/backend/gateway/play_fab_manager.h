@@ -41,6 +41,8 @@ public:
     static constexpr Instance<PlayFabManager> instance{};
     static constexpr float kAutoLoginSeconds = 3;
 
+    /// The game's name at the accounts service, which sends it with requests that need no login.
+    std::string TitleId;
     /// Also the user id in rooms and chat.
     std::string PlayFabId;
     std::string Username;

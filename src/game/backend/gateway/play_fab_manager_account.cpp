@@ -154,7 +154,7 @@ void PlayFabManager::SendRecoveryEmail() {
 
 void PlayFabManager::SendAccountRecoveryEmail() {
     if (Email.empty() || Email != emailInput->GetText()) return ShowError(Localize("invalid_email_address"));
-    SendMail("SEND ACCOUNT RECOVERY EMAIL", api::RecoverAccount{Email}, "sent_password_email",
+    SendMail("SEND ACCOUNT RECOVERY EMAIL", api::RecoverAccount{Email, TitleId}, "sent_password_email",
              kRecoveryFailed);
 }
 

@@ -18,20 +18,6 @@ namespace {
 constexpr int kMostProfileAttempts = 5;
 constexpr float kProfileRetrySeconds = 1;
 
-/// False when the error is no ban, or does not say when it ends.
-bool ShowBan(const api::Error& error) {
-    if (error.code != api::ErrorCode::Banned || error.details.empty()) return false;
-    const auto& [reason, expiries] = *error.details.rbegin();
-    if (expiries.empty()) return false;
-    if (expiries.front() == api::kIndefinite) {
-        ShowError("This account has been permanently banned");
-        return true;
-    }
-    const std::optional<UtcTime> expiry = ParseIso8601(expiries.front());
-    if (expiry) Utilities::FormatBanTime(*expiry, reason);
-    return expiry.has_value();
-}
-
 std::optional<int> InCoins(const std::map<std::string, std::int32_t>& byCurrency) {
     const auto found = byCurrency.find(std::string(api::kCurrency));
     return found == byCurrency.end() ? std::nullopt : std::optional(found->second);

@@ -2,6 +2,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/interface.h"
 #include "engine/ui/text.h"
+#include "game/common/tags.h"
 #include "game/frontend/cosmetics/purchase_confirmation.h"
 #include "game/frontend/cosmetics/skin_manager.h"
 #include "game/frontend/menu/main_menu.h"
@@ -20,9 +21,10 @@ void Light(ui::Button& tab, float brightness) {
     if (tab.label) tab.label->style.colour.a = brightness;
 }
 
-/// Dims the tabs. Whatever else is in the bar, such as the purse, is no button and stays bright.
+/// Dims the tabs. Whatever else is in the bar, such as the purse, stays bright.
 void UpdateCustomizerButtons(const Object& bar) {
     for (const Object* child : bar.Children()) {
+        if (child->tag == tags::kCoinsUI) continue;
         if (const Ref<ui::Button> tab = child->Get<ui::Button>()) Light(*tab, kDimmed);
     }
 }

@@ -35,6 +35,7 @@ public:
     const AudioClip* sentrySpawned = nullptr;
     const AudioClip* sentryActivated = nullptr;
     ClipList shotgun;
+    /// The Bulldog's blasts.
     ClipList shotgun2;
     ClipList explosion;
     ClipList whoosh;

@@ -8,6 +8,8 @@ void BotsManager::OnCreate() {}
 
 void BotsManager::OnPause(bool /*paused*/) {}
 
+void BotsManager::CheckIsBot() {}
+
 void BotsManager::ToggleGUI(bool state) {
     if (GUI) GUI->SetActive(state);
 }
