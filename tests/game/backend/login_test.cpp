@@ -2,11 +2,15 @@
 
 #include "engine/core/preferences.h"
 #include "engine/device/device.h"
+#include "engine/ui/button.h"
 #include "game/backend/gateway/feedback.h"
 #include "game/backend/gateway/play_fab_manager.h"
 #include "game/backend/gateway/record_keys.h"
 #include "game/common/scene_names.h"
+#include "game/frontend/menu/persistent_menu_manager.h"
+#include "game/matchmaking/match_making.h"
 #include "harness/game_client.h"
+#include "online/rooms/rooms_client.h"
 #include "protocol/accounts/error.h"
 
 namespace railhead {
@@ -180,6 +184,35 @@ TEST_F(Login, ANameThatWasLostOnTheWayIsSentAgainRatherThanSwappedForARandomOne)
     player.GoToMenu();
     game.Run(1s);
     EXPECT_EQ(game.Store().FindAccount(services::AccountKey::Id, player.PlayerId())->displayName, "Dusty");
+}
+
+TEST_F(Login, SomeoneElseLoggingInOnTheSameDeviceGetsNothingOfTheFirst) {
+    RegisterElsewhere();
+    GameClient& player =
+        game.AddPlayer({.name = "Annie", .account = {.coins = 500, .records = {{"Tutorial", "1"}}}});
+    const std::string annie = player.PlayerId();
+    ASSERT_TRUE(game.RunUntil([&] { return player.Get<MatchMaking>().playButton->interactable; }));
+    player.Ui().Press("PlayButton");
+    ASSERT_TRUE(game.RunUntil([&] { return player.Do([] { return Rooms().InRoom(); }); }));
+
+    player.Do([] { PersistentMenuManager::instance->Logout(); });
+    player.AwaitScene(scenes::kLogin);
+    player.SubmitEmailForm(kEmail, kPassword);
+    player.AwaitScene(scenes::kMatchMaking);
+    ASSERT_TRUE(game.RunUntil([&] { return player.Get<MatchMaking>().playButton->interactable; }));
+
+    EXPECT_EQ(player.PlayerId(), ownerId);
+    EXPECT_NE(player.PlayerId(), annie);
+    const PlayFabManager& gateway = player.Get<PlayFabManager>();
+    EXPECT_EQ(gateway.DisplayName(), "Owner");
+    EXPECT_EQ(gateway.playerCoins, 0);
+    EXPECT_EQ(gateway.Record("Tutorial"), std::nullopt);
+    const MatchMaking& lobby = player.Get<MatchMaking>();
+    EXPECT_FALSE(lobby.inMatchRoom);
+    EXPECT_TRUE(lobby.currentMatchRoom.empty());
+    EXPECT_FALSE(player.Do([] { return Rooms().InRoom(); }));
+    EXPECT_FALSE(player.Ui().IsVisible("SearchDialog"));
+    EXPECT_EQ(game.ErrorCount(), 0);
 }
 
 }  // namespace
