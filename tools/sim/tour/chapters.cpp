@@ -11,6 +11,7 @@ std::vector<Chapter> Chapters() {
     chapters.push_back({"menu", TourMenu});
 
     // Rooms and matches.
+    chapters.push_back({"matchmaking", TourMatchmaking});
 
     return chapters;
 }

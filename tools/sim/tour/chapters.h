@@ -15,6 +15,7 @@ struct Chapter {
 // Each has a source file of its own.
 void TourLogin(Tour& tour);
 void TourMenu(Tour& tour);
+void TourMatchmaking(Tour& tour);
 
 /// In the order they are walked.
 std::vector<Chapter> Chapters();
