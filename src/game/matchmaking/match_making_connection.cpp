@@ -211,7 +211,9 @@ void MatchMaking::AllowSearching(bool allowed) {
 }
 
 void MatchMaking::OnPlayersOnline(int count) {
-    if (onlinePlayersText) onlinePlayersText->SetText(Localize("players_online", {std::to_string(count)}));
+    if (!onlinePlayersText) return;
+    onlinePlayersText->SetText(count == 1 ? Localize("one_player_online")
+                                          : Localize("players_online", {std::to_string(count)}));
 }
 
 void MatchMaking::OnDisconnected(DisconnectCause cause) {
