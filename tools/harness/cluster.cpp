@@ -121,6 +121,7 @@ void Cluster::Step() {
     const protocol::Time length = Now() - before;
     // By index, because a frame may add a client.
     for (std::size_t i = 0; i < clients_.size(); ++i) clients_[i]->RunFrame(length);
+    OnStepped();
 }
 
 void Cluster::Run(Duration time) {

@@ -105,7 +105,7 @@ public:
     using Duration = std::chrono::duration<double>;
 
     explicit Cluster(ClusterSettings settings = {});
-    ~Cluster();
+    virtual ~Cluster();
 
     /// The client runs from the next step on, and lives as long as the cluster.
     Client& AddClient(ClientSettings settings = {});
@@ -138,6 +138,10 @@ public:
     int ErrorCount() const;
     /// A hash of everything delivered so far. Only in memory.
     std::uint64_t Digest() const { return stage_->Digest(); }
+
+protected:
+    /// At the end of every step, when the host and every client have had their frame.
+    virtual void OnStepped() {}
 
 private:
     friend class Client;

@@ -1,6 +1,7 @@
 #include "harness/game_client.h"
 
 #include "base/json.h"
+#include "content/bots/bot_client.h"
 #include "content/registry.h"
 #include "content/startup/startup_scenes.h"
 #include "engine/device/device.h"
@@ -123,6 +124,56 @@ void GameClient::SubmitEmailForm(std::string_view email, std::string_view passwo
 void GameClient::Restart() {
     device_.Quit();
     device_.Restart();
+}
+
+namespace {
+
+/// Keeps what the settings already ask for when bots are stranded, and also notes the bots.
+ClusterSettings NotingStranded(ClusterSettings settings,
+                               const std::shared_ptr<std::vector<std::string>>& noted) {
+    auto& stranded = settings.host.rooms.onBotsStranded;
+    stranded = [noted, before = std::move(stranded)](const std::vector<std::string>& userIds) {
+        if (before) before(userIds);
+        noted->insert(noted->end(), userIds.begin(), userIds.end());
+    };
+    return settings;
+}
+
+}  // namespace
+
+GameCluster::GameCluster(ClusterSettings settings)
+    : GameCluster(std::move(settings), std::make_shared<Stranded>()) {}
+
+GameCluster::GameCluster(ClusterSettings settings, const std::shared_ptr<Stranded>& stranded)
+    : Cluster(NotingStranded(std::move(settings), stranded)), stranded_(stranded) {}
+
+std::vector<Client*> GameCluster::AddBots(int count) {
+    const std::vector<services::BotLogin> logins = GetHost().Accounts().PrepareBots(count);
+    std::vector<Client*> added;
+    for (const services::BotLogin& login : logins) {
+        const auto boot = [account = BotCredentials{login.email, login.password}](Runtime& runtime) {
+            runtime.Install<Device>();
+            StartBot(runtime, account);
+        };
+        const std::string name = fmt::format("Bot{}", bots_.size() + 1);
+        added.push_back(&AddClient({.runtime = {.name = name, .registry = GameRegistry()}, .boot = boot}));
+        bots_.push_back(added.back());
+    }
+    return added;
+}
+
+void GameCluster::OnStepped() {
+    if (stranded_->empty()) return;
+    const Stranded userIds = std::exchange(*stranded_, {});
+    for (Client* bot : bots_) {
+        if (!bot->IsRunning()) continue;
+        const std::string id = bot->Do([]() -> std::string {
+            return PlayFabManager::instance ? PlayFabManager::instance->PlayFabId : "";
+        });
+        if (std::ranges::find(userIds, id) == userIds.end()) continue;
+        bot->Quit();
+        bot->Restart();
+    }
 }
 
 GameClient& GameCluster::Launch(PlayerSettings settings) {

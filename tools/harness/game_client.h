@@ -86,7 +86,7 @@ private:
 /// A cluster whose clients are the real game.
 class GameCluster : public Cluster {
 public:
-    using Cluster::Cluster;
+    explicit GameCluster(ClusterSettings settings = {});
 
     /// A client at its very first frame.
     GameClient& Launch(PlayerSettings settings = {});
@@ -97,8 +97,22 @@ public:
     /// In the order of their launch.
     GameClient& Player(int index) { return *players_.at(static_cast<std::size_t>(index)); }
 
+    /// Bot clients on the host's first `count` bot accounts, from their first frame on. Nobody works them:
+    /// they log in and search by themselves. As the game does with its own bots, one whose match has lost its
+    /// last person is launched again.
+    std::vector<Client*> AddBots(int count);
+    const std::vector<Client*>& Bots() const { return bots_; }
+
 private:
+    using Stranded = std::vector<std::string>;
+
+    GameCluster(ClusterSettings settings, const std::shared_ptr<Stranded>& stranded);
+    void OnStepped() override;
+
     std::vector<std::unique_ptr<GameClient>> players_;
+    std::vector<Client*> bots_;
+    /// The bots that the host has reported since the last step.
+    std::shared_ptr<Stranded> stranded_;
 };
 
 }  // namespace railhead::harness

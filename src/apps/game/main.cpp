@@ -4,6 +4,7 @@
 
 #include "base/files.h"
 #include "base/program.h"
+#include "content/bots/bot_fleet.h"
 #include "content/registry.h"
 #include "content/startup/startup_scenes.h"
 #include "content/startup/title.h"
@@ -25,6 +26,8 @@ struct Options {
     std::filesystem::path data;
     /// Without one the game runs a host of its own.
     std::optional<protocol::ServerAddress> server;
+    /// The bot clients beside the game's own host.
+    int bots = 5;
 };
 
 void Declare(CLI::App& app, Options& options) {
@@ -42,16 +45,39 @@ void Declare(CLI::App& app, Options& options) {
     app.add_option_function<std::string>("--connect", setServer, "Play on this server")->type_name("ADDRESS");
     app.add_option_function<std::string>("--size", setSize, "The window's size")->type_name("WxH");
     app.add_flag("--fullscreen", options.window.fullscreen, "Fill the screen");
+    app.add_option("--bots", options.bots, "How many bot clients play beside the game's own host")
+        ->check(CLI::Range(0, 64))
+        ->type_name("N");
     app.add_option("--data", options.data, "Keep all files, and a device id of their own, in this folder")
         ->type_name("DIR");
 }
 
-std::unique_ptr<services::HostRunner> StartOwnHost(const std::filesystem::path& data) {
-    auto host = std::make_unique<services::HostRunner>(services::RunnerSettings{
-        .host = {.accounts = {.content = services::TitleContent::Load(AssetFolder())}},
-        .dataFolder = data / "host"});
-    host->Start();
-    return host;
+/// The host and its bots, on threads of their own.
+struct OwnHost {
+    std::unique_ptr<BotFleet> bots;
+    /// Stops first, so that no stranded bots are reported to a fleet that has gone.
+    std::unique_ptr<services::HostRunner> host;
+};
+
+OwnHost StartOwnHost(const std::filesystem::path& data, int botCount) {
+    OwnHost own;
+    // The fleet is made before the host starts, so that the host's first stranded bots find it.
+    auto fleet = std::make_shared<BotFleet*>(nullptr);
+    services::RoomsSettings rooms;
+    rooms.onBotsStranded = [fleet](const std::vector<std::string>& userIds) {
+        if (*fleet) (*fleet)->Restart(userIds);
+    };
+    own.host = std::make_unique<services::HostRunner>(services::RunnerSettings{
+        .host = {.accounts = {.content = services::TitleContent::Load(AssetFolder())}, .rooms = rooms},
+        .dataFolder = data / "host",
+        .bots = botCount});
+    std::vector<BotCredentials> accounts;
+    for (const services::BotLogin& bot : own.host->Bots()) accounts.push_back({bot.email, bot.password});
+    own.bots = std::make_unique<BotFleet>(own.host->Address(), std::move(accounts));
+    *fleet = own.bots.get();
+    own.host->Start();
+    if (botCount > 0) own.bots->Start();
+    return own;
 }
 
 void Prepare(Runtime& runtime, const protocol::ServerAddress& server) {
@@ -66,7 +92,7 @@ void Prepare(Runtime& runtime, const protocol::ServerAddress& server) {
 int Play(const Options& options) {
     const std::filesystem::path data = DataFolder(options.data);
     // Before the runtime, so that it is still there for the last saves.
-    std::unique_ptr<services::HostRunner> host;
+    OwnHost own;
     Runtime runtime({.name = "player",
                      .seed = Random::FreshSeed(),
                      .registry = GameRegistry(),
@@ -75,8 +101,8 @@ int Play(const Options& options) {
                      .headless = false});
     // The graphics driver takes about as long to start as all the rest.
     std::future<void> prepared = std::async(std::launch::async, [&] {
-        if (!options.server) host = StartOwnHost(data);
-        Prepare(runtime, host ? host->Address() : *options.server);
+        if (!options.server) own = StartOwnHost(data, options.bots);
+        Prepare(runtime, own.host ? own.host->Address() : *options.server);
     });
     Window window(options.window);
     Renderer renderer(window);

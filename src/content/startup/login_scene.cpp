@@ -10,6 +10,8 @@
 #include "game/backend/account/validation.h"
 #include "game/backend/gateway/error_logs.h"
 #include "game/backend/gateway/play_fab_manager.h"
+#include "game/modes/bots/bot_kind.h"
+#include "game/modes/bots/bots_manager.h"
 
 namespace railhead {
 namespace {
@@ -187,6 +189,27 @@ void AddDocuments(Object& root, PlayFabManager& gateway) {
         AddDocument(screen, "ResetPassword", "mail", Tr("reset_title"), Tr("reset_text"), 400);
 }
 
+/// Asleep until the gateway finds that the account is a bot's. Its panel lets whoever watches a bot client
+/// change the kind it plays.
+void AddBotsManager(Scene& scene, PlayFabManager& gateway) {
+    Object& root = scene.Create("BotsManager");
+    root.SetActive(false);
+    BotsManager& bots = root.Add<BotsManager>();
+    Canvas& screen = AddScreen(root.CreateChild("BotKinds"));
+    bots.GUI = screen.GetObject();
+    Widget& row = AddRow(screen, {.anchor = kTopRight, .position = {-kSide, -kScreenMargin}});
+    const std::array<Ref<ui::Image>*, kBotKindNames.size()> images{&bots.assaultRifle, &bots.shotgun,
+                                                                   &bots.shootless};
+    for (std::size_t i = 0; i < kBotKindNames.size(); ++i) {
+        const std::string kind(kBotKindNames[i]);
+        Button& button = AddButton(row, kind, Literal(kind));
+        button.Wire(bots, &BotsManager::SetBotType, kBotKindNames[i]);
+        *images[i] = button;
+    }
+    screen.GetObject().SetActive(false);
+    gateway.botManager = root;
+}
+
 }  // namespace
 
 void BuildLoginScene(Scene& scene) {
@@ -206,6 +229,7 @@ void BuildLoginScene(Scene& scene) {
     AddForms(dimmable, gateway);
     AddWaits(screen, gateway);
     AddDocuments(root.CreateChild("Documents"), gateway);
+    AddBotsManager(scene, gateway);
 }
 
 }  // namespace railhead

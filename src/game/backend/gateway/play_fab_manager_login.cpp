@@ -185,7 +185,7 @@ void PlayFabManager::Fetch(std::string_view label, ReadOrder& order,
 void PlayFabManager::GetPlayerData() {
     Fetch<api::GetUserData>("GET USER DATA", dataReads_, [this](const api::Texts& answer) {
         playerData = {answer.data.begin(), answer.data.end()};
-        if (botManager && playerData.contains(records::kBot)) botManager->SetActive(true);
+        if (botManager && Record(records::kBot) == "true") botManager->SetActive(true);
         getPlayerData = true;
     });
 }

@@ -12,6 +12,7 @@
 #include "game/common/scene_names.h"
 #include "game/match/audio/ui_audio_manager.h"
 #include "game/matchmaking/match_making.h"
+#include "game/modes/bots/bot_account.h"
 
 namespace railhead {
 namespace {
@@ -23,6 +24,8 @@ constexpr float kDimmed = 0.5f;
 void PlayFabManager::Start() {
     if (instance != this) return;
     SwitchToRegister();
+    if (const BotAccount* bot = GetRuntime().FindSystem<BotAccount>())
+        return ForceLogin(bot->email, bot->password);
     if (!GetRuntime().GetPreferences().Has(saved_login::kEmail)) return OfferSavedLogin({});
     Use<Device>().ReadSecret(saved_login::kPassword, *this,
                              [this](const auto& password) { OfferSavedLogin(password); });

@@ -96,7 +96,7 @@ void PersistentMenuManager::Logout() {
     if (MatchMaking::instance) MatchMaking::instance->Disconnect();
     if (PhotonChatManager::instance) PhotonChatManager::instance->Disconnect();
     if (PlayFabManager::instance) PlayFabManager::instance->Logout();
-    if (BotsManager::instance) BotsManager::instance->ToggleGUI(false);
+    if (BotsManager::instance) BotsManager::instance->Retire();
     if (LoginManager::instance) LoginManager::instance->autoLogin = false;
     // A question that was put to this account is not for the next one to answer.
     PopUpManager::instance->ClosePopUp();
