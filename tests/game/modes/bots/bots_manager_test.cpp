@@ -124,6 +124,28 @@ TEST_F(Bots, BotsLeaveAWaitingRoomThatNoPersonIsLeftIn) {
     EXPECT_TRUE(game.RunUntil([&] { return RoomSize(person.Device()) == 6; }, 20s));
 }
 
+TEST_F(Bots, BotsAreLaunchedAgainWhenTheLastPersonLeavesTheirMatch) {
+    game.AddBots(5);
+    GameClient& person = game.AddPlayer();
+    AwaitSearchingBots();
+    PressPlay(person);
+    const auto allInMap = [&] {
+        return IsInMap(person.Device()) && std::ranges::all_of(game.Bots(), IsInMap, kItself);
+    };
+    ASSERT_TRUE(game.RunUntil(allInMap, 60s));
+
+    person.Do([] { MatchMaking::instance->ForceLeaveMatch(); });
+    const auto relaunched = [&] {
+        return std::ranges::none_of(game.Bots(), [](Client* bot) { return IsInMap(*bot) || InRoom(*bot); });
+    };
+    ASSERT_TRUE(game.RunUntil(relaunched, 60s));
+    // The bots that played alone are back, and play with the next person who presses Play.
+    GameClient& next = game.AddPlayer();
+    AwaitSearchingBots();
+    PressPlay(next);
+    EXPECT_TRUE(game.RunUntil([&] { return RoomSize(next.Device()) == 6; }, 2s));
+}
+
 class BotsOnAServer : public Bots {
 protected:
     static harness::ClusterSettings WithBotDelay() {
