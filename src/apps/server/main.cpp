@@ -40,6 +40,9 @@ void DeclareServing(CLI::App& app, Options& options) {
         ->default_str(options.serve.listenHost + ":" + std::to_string(options.serve.port));
     app.add_option("--public-host", options.serve.publicHost, "The name by which players reach this machine")
         ->type_name("NAME");
+    app.add_option("--bots", options.serve.bots, "How many bot clients to run beside the services")
+        ->check(CLI::Range(0, 64))
+        ->type_name("N");
     app.add_option("--data", options.data, "Keep the accounts, key and settings in this folder")
         ->type_name("DIR");
 }

@@ -11,6 +11,7 @@
 
 #include "base/files.h"
 #include "base/record.h"
+#include "content/bots/bot_fleet.h"
 #include "services/accounts/mail_courier.h"
 #include "services/host_runner.h"
 
@@ -95,16 +96,32 @@ void Serve(const ServeOptions& options, const std::filesystem::path& dataFolder)
 
     const ServerSettings settings = LoadSettings(dataFolder / kSettingsFile);
     const bool unnamed = options.publicHost.empty() && options.listenHost == kAllAddresses;
+    // Made before the host starts, and gone after it stops, so that every report of stranded bots finds it.
+    std::unique_ptr<BotFleet> fleet;
     services::HostRunner runner(
         {.host = {.accounts = {.content = services::TitleContent::Load(AssetFolder())},
-                  .rooms = {.botDelay = kBotDelay}},
+                  .rooms = {.botDelay = kBotDelay,
+                            .onBotsStranded =
+                                [&fleet](const std::vector<std::string>& userIds) {
+                                    if (fleet) fleet->Restart(userIds);
+                                }}},
          .dataFolder = dataFolder,
          .listenHost = options.listenHost,
          .port = options.port,
-         .publicHost = unnamed ? OwnAddress() : options.publicHost});
+         .publicHost = unnamed ? OwnAddress() : options.publicHost,
+         .bots = options.bots});
+    if (options.bots > 0) {
+        std::vector<BotCredentials> accounts;
+        for (const services::BotLogin& bot : runner.Bots()) accounts.push_back({bot.email, bot.password});
+        // Beside the services, the bots come in by loopback.
+        protocol::ServerAddress local = runner.Address();
+        local.host = options.listenHost == kAllAddresses ? "127.0.0.1" : options.listenHost;
+        fleet = std::make_unique<BotFleet>(local, std::move(accounts));
+    }
     std::optional<services::MailCourier> courier;
     if (!settings.relay.url.empty()) courier.emplace(dataFolder / services::kAccountsFile, settings.relay);
     runner.Start();
+    if (fleet) fleet->Start();
 
     const std::string address = runner.Address().ToString();
     fmt::print("{}\n", address);

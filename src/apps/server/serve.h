@@ -11,6 +11,8 @@ struct ServeOptions {
     std::uint16_t port = 7460;
     /// Left empty: `listenHost`, or this machine's address when that stands for all of them.
     std::string publicHost;
+    /// Bot clients run beside the services, each on a bot account of this server.
+    int bots = 0;
 };
 
 /// Prints the server's address, then serves until SIGTERM or SIGINT. Throws when it cannot start.
