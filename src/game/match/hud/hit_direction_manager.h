@@ -19,6 +19,7 @@ public:
 private:
     void OnEnable() override;
     void Update() override;
+    Routine Expire();
     void GoBackIntoObjectPool();
 };
 
