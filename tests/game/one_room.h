@@ -37,10 +37,12 @@ public:
     };
 
     LoggedLines log;
-    harness::Cluster cluster{{.logSink = log.Sink()}};
+    harness::Cluster cluster;
 
-    /// The first to arrive creates the room with these options, and is its master.
-    OneRoom(int players, RoomOptions options) {
+    /// The first to arrive creates the room with these options, and is its master. The clients make what
+    /// they create by name from `registry`.
+    OneRoom(int players, RoomOptions options, std::shared_ptr<const Registry> registry = {})
+        : cluster({.registry = std::move(registry), .logSink = log.Sink()}) {
         options.name = "room";
         for (int i = 0; i < players; ++i) {
             harness::Client& client = cluster.AddClient();

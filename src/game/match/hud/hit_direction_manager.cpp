@@ -1,9 +1,11 @@
 #include "game/match/hud/hit_direction_manager.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/object.h"
 #include "engine/core/runtime.h"
+#include "engine/ui/widget.h"
 #include "game/match/game_manager.h"
 
 namespace railhead {
@@ -11,6 +13,8 @@ namespace {
 
 constexpr int kStartingMarkers = 10;
 constexpr float kMarkerLife = 1;
+/// The end of its life in which it fades.
+constexpr float kMarkerFade = 0.35f;
 
 /// The heading of `direction` on the floor, from 0 to 360 degrees: 0 along +z, 90 along +x.
 float Heading(Vec3 direction) {
@@ -24,10 +28,18 @@ void HitDirection::OnEnable() {
     team = GameManager::LocalTeam();
     StopRoutine("Expire");
     StartRoutine("Expire", Expire());
-    Update();
+    age_ = 0;
+    Orient();
 }
 
 void HitDirection::Update() {
+    age_ += DeltaTime();
+    if (const Ref<ui::Widget> widget = GetObject().Get<ui::Widget>())
+        widget->opacity = std::clamp((kMarkerLife - age_) / kMarkerFade, 0.0f, 1.0f);
+    Orient();
+}
+
+void HitDirection::Orient() {
     const GameManager* game = GameManager::instance.Get();
     if (!game || !game->localPlayer) return;
     const Vec3 d = target - game->localPlayer->Position();
