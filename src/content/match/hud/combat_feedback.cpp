@@ -2,8 +2,10 @@
 
 #include "content/kit/kit.h"
 #include "engine/core/registry.h"
+#include "game/match/damage/health_reference.h"
 #include "game/match/hud/damage_text.h"
 #include "game/match/hud/hit_direction_manager.h"
+#include "game/match/local_player_data.h"
 
 namespace railhead {
 namespace {
@@ -12,10 +14,10 @@ using namespace kit;
 
 /// How far from the middle of the screen the chevron sits: round the avatar, clear of it.
 constexpr float kMarkerRadius = 230;
-constexpr float kChevronSize = 84;
+constexpr float kPointerSize = 96;
 /// The camera looks down at this pitch; the number leans back to face it.
 constexpr float kCameraPitch = 50;
-constexpr Vec2 kNumberSize{160, 70};
+constexpr Vec2 kNumberSize{200, 90};
 
 }  // namespace
 
@@ -23,9 +25,13 @@ void BuildHitDirectionMarker(Object& root) {
     Widget& pointer = root.Add<Widget>([](Widget& widget) {
         widget.box = {.anchor = kCentre, .size = {0, 0}};
     });
-    AddGlow(pointer, kOtherSide.WithAlpha(0.55f),
-            {.anchor = kCentre, .position = {0, kMarkerRadius}, .size = {150, 110}});
-    AddIcon(pointer, "up", kChevronSize, kOtherSide, {.anchor = kCentre, .position = {0, kMarkerRadius}});
+    AddGlow(pointer, kOtherSide.WithAlpha(0.8f),
+            {.anchor = kCentre, .position = {0, kMarkerRadius - 8}, .size = {260, 150}});
+    // The triangle of "play" points right; a quarter turn makes it point out from the middle.
+    Image& tip = AddIcon(pointer, "play", kPointerSize, kOtherSide,
+                         {.anchor = kCentre, .position = {0, kMarkerRadius}});
+    tip.GetObject().SetLocalRotation(Euler(0, 0, 90));
+    tip.outset = 6;
     root.Add<HitDirection>();
 }
 
@@ -33,9 +39,18 @@ void BuildDamageText(Object& root) {
     Object& face = root.CreateChild("Canvas");
     face.SetLocalRotation(Euler(kCameraPitch, 0, 0));
     Canvas& canvas = AddWorldCanvas(face, kNumberSize);
-    Text& amount = AddLabel(canvas, "", Centred(Tinted(Sized(kHudText, 44), kBrass)), {.anchor = kFill});
-    amount.style.outline = 5;
+    Text& amount = AddLabel(canvas, "", Centred(Tinted(Sized(kHudText, 60), kBrass)), {.anchor = kFill});
+    amount.style.outline = 6;
     root.Add<DamageText>([&](DamageText& text) { text.amount = amount; });
+}
+
+void AddDamageModel(Object& match, ui::Widget& hud) {
+    match.Add<HealthReference>();
+    match.Add<PlayerHealthReference>();
+    match.Add<LocalPlayerData>();
+    Widget& markers = AddGroup(hud, "HitDirectionMarkers");
+    match.Add<HitDirectionManager>(
+        [&](HitDirectionManager& manager) { manager.markersParent = markers.GetObject(); });
 }
 
 void RegisterCombatFeedback(Registry& registry) {

@@ -2,6 +2,9 @@
 
 namespace railhead {
 
+namespace ui {
+class Widget;
+}
 class Object;
 class Registry;
 
@@ -9,6 +12,10 @@ class Registry;
 void BuildHitDirectionMarker(Object& root);
 /// A number that floats up from a hit.
 void BuildDamageText(Object& root);
+
+/// Gives a map scene what hits and deaths need: the two caches of what can be hurt, the match's own record
+/// and the hit markers, which turn round the middle of `hud`.
+void AddDamageModel(Object& match, ui::Widget& hud);
 
 /// "UI/HitDirectionMarker" and "particles/DamageText".
 void RegisterCombatFeedback(Registry& registry);

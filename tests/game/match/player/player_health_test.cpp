@@ -355,6 +355,30 @@ TEST_F(Skirmish, TheMarkerPointsAtWhereTheShooterStoodFromEitherSide) {
     }
 }
 
+TEST_F(Skirmish, ABurnShowsNoMarkerAndAHitOfNothingKillsNobody) {
+    ASSERT_TRUE(Fire(dee, ann, 5, weapon_bytes::kBurn));
+    ASSERT_TRUE(Fire(dee, ann, 0));
+    room.cluster.Run(0.5s);
+    EXPECT_THAT(SeenHealth(ann), Each(95));
+    EXPECT_THAT(SeenDead(ann), Each(false));
+    EXPECT_EQ(ShownMarkers(0), 1);
+}
+
+TEST_F(Skirmish, HealsStopAtTheMostAndAFullHealIsToldToEveryoneAtOnce) {
+    ASSERT_TRUE(Fire(dee, ann, 2));
+    room.cluster.Run(0.2s);
+    ann.Do([&] { HealthOf(ann, ann).ReplenishHealth(4); });
+    EXPECT_EQ(HealthOf(ann, ann).currentHealth, 100);
+    EXPECT_EQ(ann.Do([&] { return huds[0].healthText->GetText(); }), "100");
+
+    ASSERT_TRUE(Fire(dee, ann, 93));
+    room.cluster.Run(0.5s);
+    EXPECT_EQ(ann.Do([&] { return huds[0].healthText->GetText(); }), "07");
+    ann.Do([&] { HealthOf(ann, ann).RestoreHealth(); });
+    room.cluster.Run(0.05s);
+    EXPECT_THAT(SeenHealth(ann), Each(100));
+}
+
 TEST_F(Skirmish, MarkersAreMadeOnDemandAndKeptForLater) {
     for (int i = 0; i < 11; ++i) ASSERT_TRUE(Fire(dee, ann, 1));
     room.cluster.Run(0.2s);
