@@ -6,6 +6,7 @@
 #include "game/match/game_manager.h"
 #include "game/match/hud/damage_text.h"
 #include "game/match/hud/kill_feed_manager.h"
+#include "game/match/player/player_ammo.h"
 #include "game/match/player/player_manager.h"
 #include "game/match/player/player_move.h"
 #include "online/rooms/rooms_client.h"
@@ -42,6 +43,8 @@ void PlayerManager::OnTriggerStay(Collider&) {}
 void PlayerManager::OnTriggerExit(Collider&) {}
 void PlayerManager::DeclareCalls(CallTable&) const {}
 void PlayerManager::CheckTeam() {}
+
+void PlayerAmmo::RestoreAmmo() {}
 
 void KillFeedManager::UpdateKillFeed(int, int, int, std::uint8_t) {}
 

@@ -39,8 +39,8 @@ public:
     LoggedLines log;
     harness::Cluster cluster;
 
-    /// The first to arrive creates the room with these options, and is its master. The clients make what
-    /// they create by name from `registry`.
+    /// The first to arrive creates the room with these options, and is its master. A client given the game's
+    /// registry can load its scenes.
     OneRoom(int players, RoomOptions options, std::shared_ptr<const Registry> registry = {})
         : cluster({.registry = std::move(registry), .logSink = log.Sink()}) {
         options.name = "room";

@@ -23,6 +23,7 @@
 #include "game/match/hud/damage_text.h"
 #include "game/match/hud/hit_direction_manager.h"
 #include "game/match/hud/kill_feed_manager.h"
+#include "game/match/player/player_ammo.h"
 #include "game/match/player/player_manager.h"
 #include "game/match/player/player_move.h"
 #include "online/rooms/rooms_client.h"
@@ -277,6 +278,7 @@ void PlayerHealth::StartRespawn() {
         playerMove->disable = false;
         playerMove->RespawnReset();
     }
+    if (playerManager && playerManager->playerAmmo) playerManager->playerAmmo->RestoreAmmo();
 }
 
 void PlayerHealth::_Respawn(Vec3 point) {
