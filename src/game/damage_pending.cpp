@@ -9,6 +9,8 @@
 #include "game/match/player/player_ammo.h"
 #include "game/match/player/player_manager.h"
 #include "game/match/player/player_move.h"
+#include "game/match/player/player_shield.h"
+#include "game/match/ultimate_manager.h"
 #include "online/rooms/rooms_client.h"
 
 namespace railhead {
@@ -45,6 +47,18 @@ void PlayerManager::DeclareCalls(CallTable&) const {}
 void PlayerManager::CheckTeam() {}
 
 void PlayerAmmo::RestoreAmmo() {}
+
+void PlayerShield::ActivateShield(bool) {}
+
+void UltimateManager::AddUltimateProgress(int amount) {
+    if (ultimateProgress < maxProgress) ultimateProgress += amount;
+}
+void UltimateManager::DeactivateUltimate() {
+    isUltimateActive = false;
+}
+void UltimateManager::ActivateUltimateButton(bool activate) {
+    alive_ = activate;
+}
 
 void KillFeedManager::UpdateKillFeed(int, int, int, std::uint8_t) {}
 

@@ -26,6 +26,8 @@
 #include "game/match/player/player_ammo.h"
 #include "game/match/player/player_manager.h"
 #include "game/match/player/player_move.h"
+#include "game/match/player/player_shield.h"
+#include "game/match/ultimate_manager.h"
 #include "online/rooms/rooms_client.h"
 
 namespace railhead {
@@ -222,6 +224,10 @@ void PlayerHealth::Killed(std::uint8_t weapon, int attacker) {
             feed->UpdateKillFeed(victim, attacker, accomplice, weapon);
         Call<&PlayerHealth::_Killed>(Target::Others, victim, attacker, accomplice, weapon);
     }
+    if (UltimateManager* ultimate = UltimateManager::instance.Get()) {
+        ultimate->DeactivateUltimate();
+        ultimate->ActivateUltimateButton(false);
+    }
     if (playerManager) playerManager->IncrementDeath();
     LeaveDrop();
     if (UIAudioManager* audio = UIAudioManager::instance.Get()) audio->PlayDeath();
@@ -250,6 +256,7 @@ void PlayerHealth::Fall() {
     dead = true;
     onFire = false;
     if (playerManager && playerManager->anim) playerManager->anim->SetTrigger("Killed");
+    if (playerManager && playerManager->playerShield) playerManager->playerShield->ActivateShield(false);
     if (playerManager && playerManager->trailRenderer) playerManager->trailRenderer->SetEnabled(false);
     if (const Ref<CharacterController> body = GetObject().Get<CharacterController>()) body->SetEnabled(false);
 }
@@ -279,6 +286,10 @@ void PlayerHealth::StartRespawn() {
         playerMove->RespawnReset();
     }
     if (playerManager && playerManager->playerAmmo) playerManager->playerAmmo->RestoreAmmo();
+    if (UltimateManager* ultimate = UltimateManager::instance.Get()) {
+        ultimate->DeactivateUltimate();
+        ultimate->ActivateUltimateButton(true);
+    }
 }
 
 void PlayerHealth::_Respawn(Vec3 point) {

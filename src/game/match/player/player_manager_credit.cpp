@@ -15,6 +15,8 @@ namespace {
 
 constexpr int kKillExperience = 10;
 constexpr int kAssistExperience = 5;
+constexpr int kKillCharge = 10;
+constexpr int kAssistCharge = 5;
 
 void AddExperience(int amount) {
     if (LevelManager* levels = LevelManager::instance.Get()) levels->AddExperienceInGame(amount);
@@ -30,8 +32,14 @@ void AddWeaponStat(const std::string& weapon, std::string_view stat, float amoun
 void PlayerManager::IncrementKills(std::uint8_t weapon) {
     DataExtensions::AddKills(Rooms().LocalPlayer());
     LocalPlayerData* record = LocalPlayerData::instance.Get();
-    const UltimateManager* ultimate = UltimateManager::instance.Get();
-    if (record && ultimate && ultimate->isUltimateActive) record->IncrementAlphaKills();
+    if (UltimateManager* ultimate = UltimateManager::instance.Get()) {
+        // A kill during the ultimate charges nothing.
+        if (!ultimate->isUltimateActive) {
+            ultimate->AddUltimateProgress(kKillCharge);
+        } else if (record) {
+            record->IncrementAlphaKills();
+        }
+    }
     if (record && weapon == weapon_bytes::kMelee) record->IncrementMeleeKills();
     if (record && weapon == weapon_bytes::kSentryGun) record->IncrementSentryGunKills();
     AchievementManager* achievements = AchievementManager::instance.Get();
@@ -46,6 +54,8 @@ void PlayerManager::IncrementKills(std::uint8_t weapon) {
 void PlayerManager::IncreamentAssists() {
     DataExtensions::AddAssists(Rooms().LocalPlayer());
     AddExperience(kAssistExperience);
+    if (UltimateManager* ultimate = UltimateManager::instance.Get())
+        ultimate->AddUltimateProgress(kAssistCharge);
 }
 
 void PlayerManager::IncrementDeath() {

@@ -314,6 +314,27 @@ TEST_F(Skirmish, TheDeadRespawnAfterThreeSecondsOnEveryClientWithFullHealthAndAF
     EXPECT_THAT(Score(dee, cy), ElementsAre(0, 0, 2));
 }
 
+TEST_F(Skirmish, KillsBySwingAndByTurretAreCountedApartAndADeathEndsTheStreak) {
+    ASSERT_TRUE(Fire(ann, cy, 100, weapon_bytes::kMelee));
+    room.cluster.Run(3.5s);
+    ASSERT_TRUE(Fire(ann, cy, 100, weapon_bytes::kSentryGun));
+    room.cluster.Run(0.5s);
+    const auto record = [](OneRoom::Member& member) {
+        return member.Do([] {
+            const LocalPlayerData& data = *LocalPlayerData::instance;
+            return std::vector<int>{data.meleeKills, data.sentryGunKills, data.currentKillstreak};
+        });
+    };
+    EXPECT_THAT(record(ann), ElementsAre(1, 1, 2));
+    EXPECT_THAT(Score(bob, ann), ElementsAre(2, 0, 0));
+
+    room.cluster.Run(3s);
+    ASSERT_TRUE(Fire(cy, ann, 100));
+    room.cluster.Run(0.5s);
+    EXPECT_THAT(record(ann), ElementsAre(1, 1, 0));
+    EXPECT_EQ(ann.Do([] { return LocalPlayerData::instance->GetHighestKillstreak(); }), 2);
+}
+
 TEST_F(Skirmish, ADeathByOwnHandCreditsNoKillButStillAnAssist) {
     ASSERT_TRUE(Fire(ann, cy, 40));
     ASSERT_TRUE(Fire(bob, cy, 20));
