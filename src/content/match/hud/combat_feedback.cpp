@@ -14,7 +14,8 @@ using namespace kit;
 
 /// How far from the middle of the screen the chevron sits: round the avatar, clear of it.
 constexpr float kMarkerRadius = 230;
-constexpr float kPointerSize = 96;
+/// Along the way it points, and across.
+constexpr Vec2 kPointerSize{136, 72};
 /// The camera looks down at this pitch; the number leans back to face it.
 constexpr float kCameraPitch = 50;
 constexpr Vec2 kNumberSize{200, 90};
@@ -25,13 +26,14 @@ void BuildHitDirectionMarker(Object& root) {
     Widget& pointer = root.Add<Widget>([](Widget& widget) {
         widget.box = {.anchor = kCentre, .size = {0, 0}};
     });
-    AddGlow(pointer, kOtherSide.WithAlpha(0.8f),
-            {.anchor = kCentre, .position = {0, kMarkerRadius - 8}, .size = {260, 150}});
-    // The triangle of "play" points right; a quarter turn makes it point out from the middle.
-    Image& tip = AddIcon(pointer, "play", kPointerSize, kOtherSide,
-                         {.anchor = kCentre, .position = {0, kMarkerRadius}});
+    AddGlow(pointer, kOtherSide.WithAlpha(0.6f),
+            {.anchor = kCentre, .position = {0, kMarkerRadius}, .size = {210, 170}});
+    // The triangle of "play" points along its own x: drawn long and narrow, then given a quarter turn, it is
+    // an arrowhead that points out from the middle.
+    Image& tip = AddIcon(pointer, "play", 0, kOtherSide,
+                         {.anchor = kCentre, .position = {0, kMarkerRadius}, .size = kPointerSize});
+    tip.keepsAspect = false;
     tip.GetObject().SetLocalRotation(Euler(0, 0, 90));
-    tip.outset = 6;
     root.Add<HitDirection>();
 }
 
