@@ -335,6 +335,22 @@ TEST_F(Skirmish, KillsBySwingAndByTurretAreCountedApartAndADeathEndsTheStreak) {
     EXPECT_EQ(ann.Do([] { return LocalPlayerData::instance->GetHighestKillstreak(); }), 2);
 }
 
+TEST_F(Skirmish, ANewMatchRecordStartsTheRoomsFiguresAgain) {
+    ann.Do([&] {
+        DataExtensions::SetKills(ann.Rooms().LocalPlayer(), 7);
+        DataExtensions::SetAssists(ann.Rooms().LocalPlayer(), 3);
+    });
+    room.cluster.Run(0.3s);
+    ASSERT_THAT(Score(dee, ann), ElementsAre(7, 3, 0));
+
+    const LocalPlayerData* first = ann.Do([] { return LocalPlayerData::instance.Get(); });
+    ann.Do(
+        [&] { ann.client.GetRuntime().GetScenes().Persistent().Create("NextMatch").Add<LocalPlayerData>(); });
+    room.cluster.Run(0.3s);
+    EXPECT_THAT(Score(dee, ann), ElementsAre(0, 0, 0));
+    EXPECT_EQ(ann.Do([] { return LocalPlayerData::instance.Get(); }), first);
+}
+
 TEST_F(Skirmish, ADeathByOwnHandCreditsNoKillButStillAnAssist) {
     ASSERT_TRUE(Fire(ann, cy, 40));
     ASSERT_TRUE(Fire(bob, cy, 20));
