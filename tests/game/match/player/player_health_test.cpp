@@ -4,6 +4,7 @@
 
 #include "content/match/hud/combat_feedback.h"
 #include "content/match/player/avatar.h"
+#include "content/registry.h"
 #include "engine/core/registry.h"
 #include "engine/physics/collider.h"
 #include "engine/ui/image.h"
@@ -62,10 +63,10 @@ void BuildTestAvatar(Object& root) {
         root.Add<PlayerHealth>([&](PlayerHealth& health) { health.HealthBar = overhead.healthBar; });
 }
 
+/// The game's templates, for the effects and the feedback, and the small avatar.
 std::shared_ptr<const Registry> SkirmishRegistry() {
-    auto registry = std::make_shared<Registry>();
+    auto registry = std::make_shared<Registry>(*GameRegistry());
     registry->AddTemplate(kAvatar, BuildTestAvatar);
-    RegisterCombatFeedback(*registry);
     return registry;
 }
 
