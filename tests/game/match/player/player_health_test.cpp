@@ -9,6 +9,7 @@
 #include "engine/physics/collider.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "engine/view/vignette.h"
 #include "game/common/layers.h"
 #include "game/common/tags.h"
 #include "game/match/damage/health.h"
@@ -120,6 +121,7 @@ protected:
         game.spawnPointsBlue->CreateChild("Point", kBlueSpawn);
         game.spawnPointsRed = scene.Create("SpawnPointsRed");
         game.spawnPointsRed->CreateChild("Point", kRedSpawn);
+        game.mobilePP = match.Add<Vignette>();
         game.HUDHealthBar = kit::AddBar(*member.screen, "HUDHealthBar", kit::kOwnSide);
         game.HUDHealthText = kit::AddLabel(*member.screen, "100");
         hud.healthText = game.HUDHealthText;
@@ -246,6 +248,36 @@ TEST_F(Skirmish, AHitIsSubtractedByTheVictimsOwnerAndShownToTheRightPlayers) {
     room.cluster.Run(1s);
     EXPECT_THAT(ShownNumbers(ann), IsEmpty());
     EXPECT_EQ(Lines("new ref"), 1);
+}
+
+TEST_F(Skirmish, TheVictimsScreenPulsesOnceForAHit) {
+    const auto softness = [&] { return cy.Do([] { return GameManager::instance->mobilePP->softness; }); };
+    ASSERT_TRUE(Fire(ann, cy, 10));
+    room.cluster.Run(0.3s);
+    EXPECT_NEAR(softness(), 0.7f, 0.05f);
+    // A hit during the pulse starts no second one.
+    ASSERT_TRUE(Fire(ann, cy, 10));
+    room.cluster.Run(0.35s);
+    EXPECT_NEAR(softness(), 0.35f, 0.001f);
+    room.cluster.Run(0.3s);
+    EXPECT_NEAR(softness(), 0.35f, 0.001f);
+    EXPECT_FLOAT_EQ(ann.Do([] { return GameManager::instance->mobilePP->softness; }), 0.35f);
+}
+
+TEST_F(Skirmish, RegenerationAddsWholePointsAndIsToldToEveryone) {
+    ASSERT_TRUE(Fire(dee, bob, 50));
+    room.cluster.Run(0.2s);
+    bob.Do([&] {
+        PlayerHealth& health = HealthOf(bob, bob);
+        health.SetRegenRate(30);
+        health.SetIsReneratingHealth(true);
+    });
+    // Half a point a frame adds nothing.
+    room.cluster.Run(0.5s);
+    EXPECT_THAT(SeenHealth(bob), Each(50));
+    bob.Do([&] { HealthOf(bob, bob).SetRegenRate(120); });
+    room.cluster.Run(1s);
+    EXPECT_THAT(SeenHealth(bob), Each(100));
 }
 
 TEST_F(Skirmish, TeamMatesTakeNoDamageEvenFromAClientThatMisjudgesTheHit) {
