@@ -64,7 +64,7 @@ void KillFeedManager::UpdateKillFeed(int, int, int, std::uint8_t) {}
 
 namespace {
 
-Object& Take(std::deque<Ref<Object>>& list, Object& pool, const char* resource) {
+Object& TakeOrMake(std::deque<Ref<Object>>& list, Object& pool, const char* resource) {
     while (!list.empty()) {
         const Ref<Object> entry = list.front();
         list.pop_front();
@@ -77,6 +77,8 @@ Object& Take(std::deque<Ref<Object>>& list, Object& pool, const char* resource) 
 }
 
 }  // namespace
+
+void ParticlePool::Start() {}
 
 DamageText& ParticlePool::GetDamageText() {
     while (!damageTexts.empty()) {
@@ -93,15 +95,17 @@ DamageText& ParticlePool::GetDamageText() {
 }
 
 Object& ParticlePool::GetPlayerProjectileCollision() {
-    return Take(availablePlayerProjectileCollisions, GetObject(), "particles/PlayerProjectileCollision");
+    return TakeOrMake(availablePlayerProjectileCollisions, GetObject(),
+                      "particles/PlayerProjectileCollision");
 }
 
 Object& ParticlePool::GetProjectileUltimateCollision() {
-    return Take(availableProjectileUltimateCollisions, GetObject(), "particles/ProjectileUltimateCollision");
+    return TakeOrMake(availableProjectileUltimateCollisions, GetObject(),
+                      "particles/ProjectileUltimateCollision");
 }
 
 Object& ParticlePool::GetAlphaDrop() {
-    return Take(alphaDrop, GetObject(), "particles/AlphaDrop");
+    return TakeOrMake(alphaDrop, GetObject(), "particles/AlphaDrop");
 }
 
 }  // namespace railhead
