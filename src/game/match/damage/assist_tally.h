@@ -14,7 +14,6 @@ public:
     /// are booked.
     int Accomplice(int killer) const;
     void Clear() { entries_.clear(); }
-    bool IsEmpty() const { return entries_.empty(); }
 
 private:
     struct Entry {
