@@ -32,7 +32,6 @@ Vec3 GameManager::GetRandomSpawnPoint(Team team) {
 }
 
 void PlayerMove::RespawnReset() {}
-void PlayerMove::Roll() {}
 
 void PlayerManager::OnCreate() {}
 void PlayerManager::Start() {}
