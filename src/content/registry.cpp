@@ -2,6 +2,7 @@
 
 #include "content/frontend/menu/menu_scene.h"
 #include "content/maps/map_scene.h"
+#include "content/match/effects/pooled_effects.h"
 #include "content/startup/login_scene.h"
 #include "content/startup/startup_scenes.h"
 #include "engine/core/registry.h"
@@ -29,6 +30,7 @@ Registry MakeRegistry() {
     // Operators.
 
     // Effects, projectiles and deployables.
+    RegisterPooledEffects(registry);
 
     return registry;
 }

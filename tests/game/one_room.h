@@ -39,8 +39,10 @@ public:
     LoggedLines log;
     harness::Cluster cluster{{.logSink = log.Sink()}};
 
-    /// The first to arrive creates the room with these options, and is its master.
-    OneRoom(int players, RoomOptions options) {
+    /// The first to arrive creates the room with these options, and is its master. The clients know the
+    /// templates of `registry`, if there is one.
+    OneRoom(int players, RoomOptions options, std::shared_ptr<const Registry> registry = nullptr)
+        : cluster{{.registry = std::move(registry), .logSink = log.Sink()}} {
         options.name = "room";
         for (int i = 0; i < players; ++i) {
             harness::Client& client = cluster.AddClient();
