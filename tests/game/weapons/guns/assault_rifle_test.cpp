@@ -3,10 +3,22 @@
 #include "engine/audio/audio_source.h"
 #include "engine/effects/particle_effect.h"
 #include "engine/physics/collider.h"
+#include "game/match/damage/health.h"
 #include "game/weapons/rifle_fight.h"
 
 namespace railhead::test {
 namespace {
+
+/// A deployable of the other team that notes each hit it is told of.
+class Target : public Health {
+public:
+    std::vector<int> hits;
+
+    void AddDamage(std::uint8_t amount, std::uint8_t weapon) override {
+        EXPECT_EQ(weapon, weapon_bytes::kAssaultRifle);
+        hits.push_back(amount);
+    }
+};
 
 TEST_F(RifleFight, HoldingTheAimFiresEveryElevenHundredthsWhileAmmunitionLastsAndTheOthersSeeIt) {
     Ammo(0).currentAmmo = 3;
@@ -90,6 +102,38 @@ TEST_F(RifleFight, AWallOrATeamMateInTheWayTakesTheShotAndNobodyIsHurt) {
         EXPECT_EQ(DamageDealt(0), 0) << test.what;
         EXPECT_EQ(Free(0, test.impact), before - 2) << test.what;
     }
+}
+
+TEST_F(RifleFight, AnOpponentsDeployableIsHurtOnlyWhileItHasHealthLeft) {
+    Target& target = *room[0].Do([&] {
+        Object& turret = Runtime::Current().GetScenes().Active().Create("Turret", {0, 6, 2});
+        turret.tag = tags::kDestroyable;
+        turret.layer = layers::kRed;
+        turret.Add<BoxCollider>().SetSize({1, 2, 1});
+        Target& health = turret.Add<Target>([](Target& added) { added.team = Team::Red; });
+        turret.Add<MultiDamageCollider>().health = health;
+        return &health;
+    });
+    const std::size_t dust = Free(0, &ParticlePool::availableProjectileCollisions);
+    Ammo(0).currentAmmo = 2;
+    Hold(0, true);
+    room.cluster.Run(0.3s);
+    EXPECT_THAT(target.hits, testing::ElementsAre(testing::AllOf(testing::Ge(8), testing::Le(11)),
+                                                  testing::AllOf(testing::Ge(8), testing::Le(11))));
+    EXPECT_GT(DamageDealt(0), 0);
+
+    // Another client has destroyed it already; here it still stands at 0.
+    target.health = 0;
+    const float dealt = DamageDealt(0);
+    Ammo(0).currentAmmo = 2;
+    Hold(0, false);
+    room.cluster.Step();
+    Hold(0, true);
+    room.cluster.Run(0.3s);
+    EXPECT_EQ(target.hits.size(), 2u);
+    EXPECT_EQ(DamageDealt(0), dealt);
+    EXPECT_EQ(Free(0, &ParticlePool::availableProjectileCollisions), dust - 4)
+        << "every shot shows its impact";
 }
 
 TEST_F(RifleFight, RaisingTheShieldStopsTheBurstAsAReleaseWould) {
