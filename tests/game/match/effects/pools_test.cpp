@@ -3,7 +3,10 @@
 #include "engine/core/registry.h"
 #include "game/match/effects/particle_callbacks.h"
 #include "game/match/effects/particle_pool.h"
+#include "game/match/hud/damage_text.h"
 #include "game/match/projectile_pool.h"
+#include "game/matchmaking/match_making.h"
+#include "game/one_room.h"
 #include "game/weapons/projectiles/rocket.h"
 #include "support/world.h"
 
@@ -113,6 +116,44 @@ TEST_F(Pools, AReusedUltimateBurstLosesTheScaleThatItsLastUserGaveIt) {
     ASSERT_EQ(effects.availableProjectileUltimateCollisions.size(), 1u);
     EXPECT_EQ(&effects.GetProjectileUltimateCollision(), &burst);
     EXPECT_EQ(burst.LocalScale(), Vec3(1));
+}
+
+TEST(DamageNumbers, WaitForTheLocalTeamAndTurnRoundForRed) {
+    auto registry = std::make_shared<Registry>();
+    registry->AddTemplate("particles/DamageText", [](Object& root) {
+        root.Add<DamageText>();
+        root.SetActive(false);
+    });
+    OneRoom room{2, {.maxPlayers = 2}, registry};
+    std::array<Ref<ParticlePool>, 2> pools;
+    std::array<Ref<MatchMaking>, 2> matchmaking;
+    for (std::size_t i = 0; i < 2; ++i) {
+        room[i].Do([&] { room[i].Rooms().LocalPlayer().SetTeam(i == 0 ? Team::Blue : Team::Red); });
+        room[i].Build([&] {
+            Object& managers = Runtime::Current().GetScenes().Active().Create("Managers");
+            matchmaking[i] = managers.Add<MatchMaking>([](MatchMaking& added) { added.SetEnabled(false); });
+            pools[i] = managers.Add<ParticlePool>([](ParticlePool& pool) { pool.numberOfDamageText = 2; });
+        });
+    }
+    room.cluster.Run(2s);
+    EXPECT_TRUE(pools[1]->damageTexts.empty()) << "no numbers before the team is known";
+    EXPECT_TRUE(room.log.Has(LogLevel::Info, "waiting for team join"));
+
+    for (std::size_t i = 0; i < 2; ++i) matchmaking[i]->teamSet = true;
+    room.cluster.Run(1s);
+    for (std::size_t i = 0; i < 2; ++i) {
+        room[i].Do([&] {
+            ASSERT_EQ(pools[i]->damageTexts.size(), 2u);
+            const DamageText& stocked = *pools[i]->damageTexts.front();
+            pools[i]->damageTexts.clear();
+            const DamageText& extra = pools[i]->GetDamageText();
+            const Quat facing = i == 0 ? kNoRotation : Euler(0, 180, 0);
+            for (const DamageText* number : {&stocked, &extra}) {
+                EXPECT_TRUE(Same(number->GetObject().LocalRotation() * kForward, facing * kForward)) << i;
+                EXPECT_EQ(number->GetObject().Parent(), &pools[i]->GetObject());
+            }
+        });
+    }
 }
 
 }  // namespace
