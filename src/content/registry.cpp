@@ -2,7 +2,9 @@
 
 #include "content/frontend/menu/menu_scene.h"
 #include "content/maps/map_scene.h"
+#include "content/match/effects/pooled_effects.h"
 #include "content/match/hud/combat_feedback.h"
+#include "content/match/pickups/pickups.h"
 #include "content/startup/login_scene.h"
 #include "content/startup/startup_scenes.h"
 #include "engine/core/registry.h"
@@ -31,6 +33,8 @@ Registry MakeRegistry() {
 
     // Effects, projectiles and deployables.
     RegisterCombatFeedback(registry);
+    RegisterPooledEffects(registry);
+    RegisterPickups(registry);
 
     return registry;
 }

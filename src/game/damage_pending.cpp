@@ -45,8 +45,6 @@ void PlayerManager::OnTriggerExit(Collider&) {}
 void PlayerManager::DeclareCalls(CallTable&) const {}
 void PlayerManager::CheckTeam() {}
 
-void PlayerAmmo::RestoreAmmo() {}
-
 void PlayerShield::ActivateShield(bool) {}
 
 void UltimateManager::AddUltimateProgress(int amount) {
@@ -76,35 +74,5 @@ Object& TakeOrMake(std::deque<Ref<Object>>& list, Object& pool, const char* reso
 }
 
 }  // namespace
-
-void ParticlePool::Start() {}
-
-DamageText& ParticlePool::GetDamageText() {
-    while (!damageTexts.empty()) {
-        const Ref<DamageText> entry = damageTexts.front();
-        damageTexts.pop_front();
-        if (entry) return *entry;
-    }
-    const Ref<Object> made = GetRuntime().Instantiate("particles/DamageText");
-    Object& copy = made ? *made : GetObject().CreateChild("DamageText");
-    if (GameManager::LocalTeam() == Team::Red) copy.SetLocalRotation(Euler(0, 180, 0));
-    copy.SetParent(&GetObject(), Keep::LocalPose);
-    const Ref<DamageText> text = copy.Get<DamageText>();
-    return text ? *text : copy.Add<DamageText>();
-}
-
-Object& ParticlePool::GetPlayerProjectileCollision() {
-    return TakeOrMake(availablePlayerProjectileCollisions, GetObject(),
-                      "particles/PlayerProjectileCollision");
-}
-
-Object& ParticlePool::GetProjectileUltimateCollision() {
-    return TakeOrMake(availableProjectileUltimateCollisions, GetObject(),
-                      "particles/ProjectileUltimateCollision");
-}
-
-Object& ParticlePool::GetAlphaDrop() {
-    return TakeOrMake(alphaDrop, GetObject(), "particles/AlphaDrop");
-}
 
 }  // namespace railhead
