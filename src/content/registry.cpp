@@ -2,6 +2,7 @@
 
 #include "content/frontend/menu/menu_scene.h"
 #include "content/maps/map_scene.h"
+#include "content/match/player/operators.h"
 #include "content/startup/login_scene.h"
 #include "content/startup/startup_scenes.h"
 #include "engine/core/registry.h"
@@ -27,6 +28,7 @@ Registry MakeRegistry() {
     registry.AddScene(scenes::kRedGulch, BuildRedGulchScene);
 
     // Operators.
+    RegisterOperators(registry);
 
     // Effects, projectiles and deployables.
 

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/core/ref.h"
+
+namespace railhead {
+
+namespace ui {
+class Canvas;
+}
+class ControlsManager;
+class Object;
+class VariableJoystick;
+
+/// The controls that lie over a match.
+struct MatchHud {
+    /// Holds the two sticks and nothing else.
+    Ref<ui::Canvas> controlsCanvas;
+    /// The buttons, above the sticks.
+    Ref<ui::Canvas> mainCanvas;
+    Ref<VariableJoystick> moveJoystick;
+    Ref<VariableJoystick> lookJoystick;
+    Ref<ControlsManager> controls;
+};
+
+/// The two sticks, one on each half of the screen, and the roll, ultimate, tactical, scoreboard and
+/// microphone buttons, with their keys for a computer: W A S D and the mouse work the sticks; Space, Q, E and
+/// Tab the buttons.
+MatchHud BuildMatchHud(Object& root);
+
+}  // namespace railhead

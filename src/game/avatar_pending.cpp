@@ -1,0 +1,38 @@
+// Stand-ins for what the neighbouring pieces define, so that this branch links on its own.
+
+#include "game/match/game_menu_manager.h"
+#include "game/match/player/player_health.h"
+#include "game/match/player/player_manager.h"
+#include "game/match/player/player_shield.h"
+#include "game/match/player/view/player_name_tag.h"
+#include "game/match/ultimate_manager.h"
+
+namespace railhead {
+
+void PlayerHealth::OnCreate() {}
+void PlayerHealth::Update() {}
+void PlayerHealth::DeclareCalls(CallTable& /*calls*/) const {}
+void PlayerHealth::WriteState(StateWriter& state) {
+    state.Write(currentHealth);
+}
+void PlayerHealth::ReadState(StateReader& state) {
+    currentHealth = state.ReadInt();
+}
+void PlayerHealth::HurtSelf(std::uint8_t /*amount*/, std::uint8_t /*weapon*/) {}
+
+void PlayerShield::AddDamage(std::uint8_t /*amount*/, std::uint8_t /*weapon*/) {}
+void PlayerShield::OnCreate() {}
+void PlayerShield::DeclareCalls(CallTable& /*calls*/) const {}
+void PlayerShield::ActivateShield(bool /*active*/) {}
+
+void PlayerNameTag::SetNickNameText(const std::string& /*name*/) {}
+
+void PlayerManager::UpdateWeaponStats() {}
+
+void UltimateManager::ActivateUltimate() {}
+void UltimateManager::DeactivateUltimate() {}
+
+void GameMenuManager::ToggleWeaponSelection(bool /*toggle*/, bool /*back*/) {}
+void GameMenuManager::ToggleScoreboard() {}
+
+}  // namespace railhead
