@@ -6,6 +6,9 @@
 #include "game/match/player/player_shield.h"
 #include "game/match/player/view/player_name_tag.h"
 #include "game/match/ultimate_manager.h"
+#include "game/modes/payload/payload_manager.h"
+#include "game/modes/payload/payload_ui.h"
+#include "game/modes/results/scoreboard_manager.h"
 
 namespace railhead {
 
@@ -34,5 +37,9 @@ void UltimateManager::DeactivateUltimate() {}
 
 void GameMenuManager::ToggleWeaponSelection(bool /*toggle*/, bool /*back*/) {}
 void GameMenuManager::ToggleScoreboard() {}
+
+void PayloadUI::StartAfterTeamJoin() {}
+void ScoreboardManager::StartAfterTeamJoin() {}
+void PayloadManager::_CheckIfWon(const std::string& /*winner*/, int /*progress*/) {}
 
 }  // namespace railhead

@@ -20,6 +20,10 @@
 #include "game/match/player/player_shield.h"
 #include "game/match/ultimate_manager.h"
 #include "game/matchmaking/match_making.h"
+#include "game/modes/payload/payload_manager.h"
+#include "game/modes/payload/payload_ui.h"
+#include "game/modes/results/game_over.h"
+#include "game/modes/results/scoreboard_manager.h"
 #include "online/objects/network_object.h"
 #include "online/rooms/rooms_client.h"
 
@@ -111,9 +115,12 @@ Routine GameManager::WaitForTeam() {
     InitAfterTeamJoin();
 }
 
+// Every piece is optional: a scene without a mode, a scoreboard or a cart still gets its avatar.
 void GameManager::InitAfterTeamJoin() {
     SpawnPlayer();
     SetEndZoneParticles();
+    if (payloadManager && payloadManager->payloadUI) payloadManager->payloadUI->StartAfterTeamJoin();
+    if (ScoreboardManager::instance) ScoreboardManager::instance->StartAfterTeamJoin();
     if (MatchMaking::instance) MatchMaking::instance->SetChatToTeams();
 }
 
@@ -226,6 +233,14 @@ void GameManager::CountdownTimerHasExpired() {}
 
 void GameManager::OnTimerStarted() {}
 
-void GameManager::OnReconnected() {}
+void GameManager::OnReconnected() {
+    if (!Rooms().InRoom() || !MatchMaking::instance ||
+        MatchMaking::instance->currentStatus != MatchMaking::Status::match || !payloadManager)
+        return;
+    const Room& room = Rooms().CurrentRoom();
+    const std::optional<std::string> winner = room.Property<std::string>(kWinnerProperty);
+    const std::optional<int> progress = room.Property<int>(kProgressProperty);
+    if (winner && progress) payloadManager->_CheckIfWon(*winner, *progress);
+}
 
 }  // namespace railhead
