@@ -9,6 +9,7 @@
 #include "game/common/layers.h"
 #include "game/match/controls/variable_joystick.h"
 #include "game/match/game_manager.h"
+#include "game/match/player/photon_transform_view_player.h"
 #include "game/match/player/player_health.h"
 #include "game/match/player/player_manager.h"
 #include "game/match/player/player_move.h"
@@ -16,6 +17,7 @@
 #include "game/matchmaking/match_making.h"
 #include "game/one_room.h"
 #include "harness/ui_driver.h"
+#include "online/objects/network_object.h"
 
 namespace railhead::test {
 namespace {
@@ -256,6 +258,66 @@ TEST_F(MatchAvatars, AnOperatorSwapKeepsThePlaceAndTheHealthAndWaitsForARespawn)
     room.cluster.Run(0.5s);
     EXPECT_NE(room[0].Do([] { return GameManager::instance->localPlayer; }), before);
     EXPECT_TRUE(room.log.Has(LogLevel::Warning, "There is no operator Nobody"));
+}
+
+TEST_F(MatchAvatars, ARejoinerEndsWithOneAvatarOfItsLastOperator) {
+    room[2].Do([] {
+        const Vec3 place = Own().Position();
+        NetworkDestroy(Own());
+        GameManager::instance->localPlayer = {};
+        GameManager::instance->lastOperator = "AssaultRifle";
+        MatchMaking::instance->rejoin = true;
+        // As the room brings back the avatar that the player had before the drop.
+        NetworkInstantiate("operators/AssaultRifle", place);
+    });
+    room.cluster.Run(0.5s);
+    const int actor = room[2].Do([] { return Rooms().LocalPlayer().Actor(); });
+    for (std::size_t viewer = 0; viewer < room.Members().size(); ++viewer) {
+        room[viewer].Do([&] {
+            EXPECT_EQ(std::ranges::count_if(
+                          Runtime::Current().FindAll<PlayerManager>(),
+                          [&](const Ref<PlayerManager>& avatar) { return avatar->playerID == actor; }),
+                      1)
+                << viewer;
+        });
+    }
+    room[2].Do([] {
+        EXPECT_FALSE(MatchMaking::instance->rejoin);
+        EXPECT_EQ(GameManager::instance->mainCamera->Get<FollowPlayer>()->localPlayer.Get(), &Own());
+        EXPECT_EQ(MatchMaking::instance->playerCharacters.at(Rooms().LocalPlayer().Actor()).Get(), &Own());
+        EXPECT_EQ(GameManager::instance->currentHealth, 100);
+    });
+}
+
+TEST_F(MatchAvatars, AJumpToARespawnPointIsNoDistanceTravelled) {
+    harness::UiDriver hand = Hand(0);
+    const Vec2 centre = Touch(hand, "MoveStick/Base");
+    hand.Move(centre + Vec2(300, 0));
+    room.cluster.Run(0.5s);
+    room[0].Do([] { Own().Get<PhotonTransformViewPlayer>()->Teleport(Own().Position() + Vec3(0, 0, 20)); });
+    room.cluster.Run(0.25s);
+    hand.Up(centre + Vec2(300, 0));
+    // Three quarters of a second of running, without the 20 units of the jump.
+    room[0].Do([] {
+        EXPECT_GT(Own().Get<PlayerManager>()->distanceTravelled, 2);
+        EXPECT_LT(Own().Get<PlayerManager>()->distanceTravelled, kRunSpeed * 0.75f);
+    });
+}
+
+TEST_F(MatchAvatars, TheButtonsDoNothingWhileThereIsNoAvatar) {
+    room[0].Do([] {
+        NetworkDestroy(Own());
+        GameManager::instance->localPlayer = {};
+    });
+    room.cluster.Step();
+    harness::UiDriver hand = Hand(0);
+    for (const char* button :
+         {"RollButton", "UltimateButton", "TacticalButton", "VoiceButton", "ScoreboardButton"})
+        hand.Press(button);
+    for (const Key key : {Key::Space, Key::Q, Key::E, Key::Tab}) hand.PressKey(key);
+    Touch(hand, "LookStick/Base");
+    room.cluster.Run(0.2s);
+    EXPECT_EQ(room[0].Do([] { return AvatarsSeen(); }), room.Members().size() - 1);
 }
 
 }  // namespace

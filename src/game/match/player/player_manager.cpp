@@ -31,8 +31,8 @@ void SetYaw(Object& object, float yaw) {
 
 void PlayerManager::OnCreate() {
     playerShield = GetObject().Get<PlayerShield>();
+    if (IsMine() && ReplaceAfterRejoin()) return;
     if (IsMine()) {
-        ReplaceAfterRejoin();
         SetPlayerInput();
         SetCameraTarget();
         SetPlayer();
@@ -53,17 +53,20 @@ void PlayerManager::OnCreate() {
 
 void PlayerManager::Start() {}
 
-void PlayerManager::ReplaceAfterRejoin() {
+// The replacement is set up within this call, so this copy, which is on its way out, must not take back the
+// camera, the controller's reference or the actor's entry afterwards.
+bool PlayerManager::ReplaceAfterRejoin() {
     MatchMaking* matchMaking = MatchMaking::instance.Get();
     GameManager* game = GameManager::instance.Get();
-    if (!matchMaking || !matchMaking->rejoin || !game) return;
+    if (!matchMaking || !matchMaking->rejoin || !game) return false;
     // The room has brought back the avatar of before the drop; a fresh one takes its place.
+    matchMaking->rejoin = false;
     NetworkDestroy(GetObject());
     game->localPlayer = {};
     game->localPlayerManager = {};
     game->SpawnPlayer();
     game->SelectOperator(game->lastOperator.empty() ? GameManager::kDefaultOperator : game->lastOperator);
-    matchMaking->rejoin = false;
+    return true;
 }
 
 void PlayerManager::SetPlayerInput() {
