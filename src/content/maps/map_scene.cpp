@@ -133,6 +133,8 @@ void AddGameManager(Scene& scene, const MapScene& built, const MatchHud& hud) {
         game.mainCanvas = hud.mainCanvas;
         game.moveJoystick = hud.moveJoystick;
         game.lookJoystick = hud.lookJoystick;
+        game.outOfBoundsPanel = hud.outOfBoundsPanel;
+        game.outOfBoundsText = hud.outOfBoundsText;
     });
 }
 

@@ -37,6 +37,16 @@ ActionButton AddAction(Widget& screen, const char* name, const char* icon, Vec2 
     return action;
 }
 
+/// A warning and the seconds left, with no words to translate.
+void AddOutOfBounds(Widget& screen, MatchHud& hud) {
+    Image& panel = AddPlate(screen, "OutOfBounds",
+                            {.anchor = kCentre.Centred(), .position = {0, 160}, .size = {kFit, 96}});
+    AddIcon(panel, "warning", 56, kBad);
+    hud.outOfBoundsText = AddLabel(panel, {}, Tinted(Sized(kHeading, 54), kBad), {.size = {160, kFit}});
+    panel.GetObject().SetActive(false);
+    hud.outOfBoundsPanel = panel.GetObject();
+}
+
 void ActivateUltimate() {
     if (UltimateManager::instance) UltimateManager::instance->ActivateUltimate();
 }
@@ -82,6 +92,8 @@ MatchHud BuildMatchHud(Object& root) {
     Button& scoreboard = AddActionButton(corner, "ScoreboardButton", "scoreboard", small).button;
     AddShortcut(scoreboard, Key::Tab, "Tab");
     scoreboard.Wire(ToggleScoreboard);
+
+    AddOutOfBounds(buttons, hud);
 
     root.Add<DesktopControls>([&](DesktopControls& desktop) {
         desktop.moveJoystick = hud.moveJoystick;

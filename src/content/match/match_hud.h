@@ -6,7 +6,8 @@ namespace railhead {
 
 namespace ui {
 class Canvas;
-}
+class Text;
+}  // namespace ui
 class ControlsManager;
 class Object;
 class VariableJoystick;
@@ -20,6 +21,9 @@ struct MatchHud {
     Ref<VariableJoystick> moveJoystick;
     Ref<VariableJoystick> lookJoystick;
     Ref<ControlsManager> controls;
+    /// Shown, hidden, while the avatar is outside the map, with the seconds it has left in `outOfBoundsText`.
+    Ref<Object> outOfBoundsPanel;
+    Ref<ui::Text> outOfBoundsText;
 };
 
 /// The two sticks, one on each half of the screen, and the roll, ultimate, tactical, scoreboard and

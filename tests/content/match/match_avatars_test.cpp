@@ -3,6 +3,7 @@
 #include "content/registry.h"
 #include "engine/animation/animator.h"
 #include "engine/core/scenes.h"
+#include "engine/navigation/bezier_path.h"
 #include "engine/physics/character_controller.h"
 #include "engine/ui/widget.h"
 #include "engine/view/camera.h"
@@ -150,6 +151,49 @@ TEST_F(MatchAvatars, TheLookStickRaisesTheWeaponAtOnceAndReadiesItAFrameLater) {
 
     hand.Up(centre + Vec2(200, 0), 1);
     room[0].Do([&] { EXPECT_FALSE(move()->aim); });
+}
+
+TEST_F(MatchAvatars, AimAssistBendsTheAimOntoAnOpponentInFront) {
+    // Both stand by the track, which has open ground all along it, Red's player 8 units ahead of Blue's.
+    const auto [from, to] = room[0].Do([] {
+        const BezierCurve& track = Runtime::Current().Find<BezierPath>()->Curve();
+        return std::pair{track.PointAtDistance(6), track.PointAtDistance(14)};
+    });
+    const Vec3 way = Normalized(Flat(to - from));
+    room[0].Do([&] { Own().Get<PhotonTransformViewPlayer>()->Teleport(from); });
+    room[1].Do([&] { Own().Get<PhotonTransformViewPlayer>()->Teleport(from + way * 8.0f); });
+    room.cluster.Run(0.5s);
+    ASSERT_LT(glm::distance(PositionOf(1, 0), from + way * 8.0f), 0.05f);
+    room[0].Do([&] {
+        PlayerMove& move = *Own().Get<PlayerMove>();
+        move.aimAssist = true;
+        move.aimAssistDistance = 10;
+    });
+
+    harness::UiDriver hand = Hand(0);
+    const Vec2 centre = Touch(hand, "LookStick/Base");
+    // A little to the side of the opponent.
+    const Vec3 aside = AngleAxis(3, kUp) * way;
+    hand.Move(centre + Vec2(aside.x, aside.z) * 100.0f);
+    room.cluster.Run(0.1s);
+    room[0].Do([&] {
+        const PlayerMove& move = *Own().Get<PlayerMove>();
+        EXPECT_TRUE(move.aimAssistHit);
+        EXPECT_LT(Angle(move.r_moveDirection, way), 1);
+        EXPECT_LT(Angle(Own().Forward(), way), 1);
+    });
+}
+
+TEST_F(MatchAvatars, LeavingTheMapCountsDownItsLastSeconds) {
+    room[0].Do([] { Own().Get<PlayerMove>()->IsOutOfBounds(true); });
+    room.cluster.Run(1s);
+    harness::UiDriver hand = Hand(0);
+    EXPECT_TRUE(hand.IsVisible("OutOfBounds"));
+    const float left = std::stof(hand.Read("OutOfBounds"));
+    EXPECT_NEAR(left, 3, 0.05f);
+    room[0].Do([] { Own().Get<PlayerMove>()->IsOutOfBounds(false); });
+    room.cluster.Step();
+    EXPECT_FALSE(hand.IsVisible("OutOfBounds"));
 }
 
 TEST_F(MatchAvatars, KeysAndTheMouseWorkTheSticksAndSpaceRolls) {
