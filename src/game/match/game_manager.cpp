@@ -5,10 +5,12 @@
 #include "base/log.h"
 #include "engine/core/registry.h"
 #include "engine/core/runtime.h"
+#include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "engine/ui/widget.h"
 #include "game/backend/gateway/title_data.h"
 #include "game/frontend/developer/developer_settings.h"
+#include "game/frontend/menu/menu_manager.h"
 #include "game/frontend/menu/persistent_menu_manager.h"
 #include "game/frontend/settings/settings_manager.h"
 #include "game/match/audio/audio_fade_out.h"
@@ -229,9 +231,33 @@ void GameManager::SetEndZoneParticles() {
     mark(TeamBlueEndZone, red ? 0 : 1);
 }
 
-void GameManager::CountdownTimerHasExpired() {}
+void GameManager::DeactivateControlEditor() {
+    if (SettingsManager::instance) SettingsManager::instance->ActivateControlsEditor(false);
+}
 
-void GameManager::OnTimerStarted() {}
+void GameManager::StartCountdownTimer() {
+    PersistentMenuManager* menu = PersistentMenuManager::instance.Get();
+    if (!timer || !menu) return;
+    timer->Text = menu->endOfMatchTimerText;
+    if (menu->endOfMatchTimerText) menu->endOfMatchTimerText->GetObject().SetActive(true);
+    Show(menu->endOfMatchMenuButtonIcon, false);
+    if (menu->endOfMatchMenuButton) menu->endOfMatchMenuButton->interactable = false;
+    timer->StartTimer();
+}
+
+void GameManager::OnTimerStarted() {
+    if (MenuManager::instance && MenuManager::instance->endOfMatchTimerText)
+        MenuManager::instance->endOfMatchTimerText->SetText("Loading..");
+}
+
+// Raised on the master client only.
+void GameManager::CountdownTimerHasExpired() {
+    PersistentMenuManager* menu = PersistentMenuManager::instance.Get();
+    if (!menu) return;
+    if (menu->endOfMatchTimerText) menu->endOfMatchTimerText->GetObject().SetActive(false);
+    Show(menu->endOfMatchMenuButtonIcon, true);
+    if (menu->endOfMatchMenuButton) menu->endOfMatchMenuButton->interactable = true;
+}
 
 void GameManager::OnReconnected() {
     if (!Rooms().InRoom() || !MatchMaking::instance ||

@@ -61,6 +61,7 @@ void BuildAvatar(Object& root, const OperatorKit& kit) {
     root.Add<PhotonTransformViewPlayer>();
     root.Add<PhotonAnimatorViewCustom>();
     PlayerHealth& health = root.Add<PlayerHealth>();
+    if (kit.addWeapon) kit.addWeapon(root);
 
     root.Add<PlayerManager>([&](PlayerManager& manager) {
         manager.playerWeapon = kit.weapon;
