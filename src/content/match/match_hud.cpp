@@ -40,7 +40,7 @@ ActionButton AddAction(Widget& screen, const char* name, const char* icon, Vec2 
 /// A warning and the seconds left, with no words to translate.
 void AddOutOfBounds(Widget& screen, MatchHud& hud) {
     Image& panel = AddPlate(screen, "OutOfBounds",
-                            {.anchor = kCentre.Centred(), .position = {0, 160}, .size = {kFit, 96}});
+                            {.anchor = kTop.Centred(), .position = {0, -240}, .size = {kFit, 96}});
     AddIcon(panel, "warning", 56, kBad);
     hud.outOfBoundsText = AddLabel(panel, {}, Tinted(Sized(kHeading, 54), kBad), {.size = {160, kFit}});
     panel.GetObject().SetActive(false);
