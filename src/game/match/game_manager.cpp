@@ -15,6 +15,7 @@
 #include "game/frontend/settings/settings_manager.h"
 #include "game/match/audio/audio_fade_out.h"
 #include "game/match/audio/music_manager.h"
+#include "game/match/controls/controls_manager.h"
 #include "game/match/countdown_timer.h"
 #include "game/match/game_menu_manager.h"
 #include "game/match/player/player_health.h"
@@ -85,7 +86,9 @@ void GameManager::Start() {
 void GameManager::PrepareControls() {
     const SettingsManager* settings = SettingsManager::instance.Get();
     InvertControls(settings && settings->GetInvert());
-    if (settings) SettingsManager::instance->SetCustomControls();
+    // The saved layout is laid over the controls editor, which a HUD may lack.
+    const ControlsManager* controls = ControlsManager::instance.Get();
+    if (settings && controls && controls->controlsEditor) SettingsManager::instance->SetCustomControls();
     HideJoysticks(settings && settings->GetHideJoysticks());
 }
 
@@ -232,7 +235,9 @@ void GameManager::SetEndZoneParticles() {
 }
 
 void GameManager::DeactivateControlEditor() {
-    if (SettingsManager::instance) SettingsManager::instance->ActivateControlsEditor(false);
+    const ControlsManager* controls = ControlsManager::instance.Get();
+    if (SettingsManager::instance && controls && controls->controlsEditor)
+        SettingsManager::instance->ActivateControlsEditor(false);
 }
 
 void GameManager::StartCountdownTimer() {
