@@ -5,6 +5,7 @@
 #include "content/match/effects/pooled_effects.h"
 #include "content/match/hud/combat_feedback.h"
 #include "content/match/pickups/pickups.h"
+#include "content/match/player/operators.h"
 #include "content/startup/login_scene.h"
 #include "content/startup/startup_scenes.h"
 #include "engine/core/registry.h"
@@ -30,6 +31,7 @@ Registry MakeRegistry() {
     registry.AddScene(scenes::kRedGulch, BuildRedGulchScene);
 
     // Operators.
+    RegisterOperators(registry);
 
     // Effects, projectiles and deployables.
     RegisterCombatFeedback(registry);

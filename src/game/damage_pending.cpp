@@ -15,43 +15,8 @@
 
 namespace railhead {
 
-Team GameManager::LocalTeam() {
-    return Rooms().LocalPlayer().GetTeam();
-}
-
-Team GameManager::OpponentTeam() {
-    if (enemyTeam == Team::None) enemyTeam = OpponentOf(LocalTeam());
-    return enemyTeam;
-}
-
-Vec3 GameManager::GetRandomSpawnPoint(Team team) {
-    const Ref<Object> points = team == Team::Red ? spawnPointsRed : spawnPointsBlue;
-    if (!points || points->Children().empty()) return {};
-    const auto children = points->Children();
-    return children[RandomRange(0, static_cast<int>(children.size()))]->Position();
-}
-
-void PlayerMove::RespawnReset() {}
-
-void PlayerManager::OnCreate() {}
-void PlayerManager::Start() {}
-void PlayerManager::Update() {}
-void PlayerManager::OnDestroy() {}
-void PlayerManager::OnPause(bool) {}
-void PlayerManager::OnPlayerJoinedTeam(RoomPlayer&, Team) {}
-void PlayerManager::OnTriggerEnter(Collider&) {}
-void PlayerManager::OnTriggerStay(Collider&) {}
-void PlayerManager::OnTriggerExit(Collider&) {}
-void PlayerManager::DeclareCalls(CallTable&) const {}
-void PlayerManager::CheckTeam() {}
-
-void PlayerShield::ActivateShield(bool) {}
-
 void UltimateManager::AddUltimateProgress(int amount) {
     if (ultimateProgress < maxProgress) ultimateProgress += amount;
-}
-void UltimateManager::DeactivateUltimate() {
-    isUltimateActive = false;
 }
 void UltimateManager::ActivateUltimateButton(bool activate) {
     alive_ = activate;

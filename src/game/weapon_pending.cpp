@@ -14,8 +14,6 @@
 
 namespace railhead {
 
-void GameManager::ActivateHitmarker() {}
-
 void PlayerShield::OnCreate() {}
 void PlayerShield::DeclareCalls(CallTable&) const {}
 void PlayerShield::AddDamage(std::uint8_t, std::uint8_t) {}

@@ -4,6 +4,7 @@
 
 #include "content/kit/theme.h"
 #include "content/maps/map_builder.h"
+#include "content/match/match_hud.h"
 #include "content/match/player/avatar.h"
 #include "engine/core/assets.h"
 #include "engine/core/runtime.h"
@@ -18,6 +19,8 @@
 #include "game/common/layers.h"
 #include "game/common/scene_names.h"
 #include "game/common/tags.h"
+#include "game/match/colour_reference.h"
+#include "game/match/game_manager.h"
 #include "game/match/player/view/follow_player.h"
 #include "online/objects/network_object.h"
 #include "online/objects/transform_stream.h"
@@ -109,6 +112,32 @@ void TurnRound(Object& camera, Object& lights, Vec3 start) {
     camera.SetPosition(Flat(start) + follow.offset);
 }
 
+/// Friends wear the own side's colour and foes the other's, whichever team is looking.
+void AddColours(Scene& scene) {
+    scene.Create("ColourReference").Add<ColourReference>([](ColourReference& colours) {
+        colours.TeamColour = kit::kOwnSide;
+        colours.EnemyColour = kit::kOtherSide;
+    });
+}
+
+void AddGameManager(Scene& scene, const MapScene& built, const MatchHud& hud) {
+    scene.Create("GameManager").Add<GameManager>([&](GameManager& game) {
+        game.spawnPointsRed = built.spawnPointsRed;
+        game.spawnPointsBlue = built.spawnPointsBlue;
+        game.TeamRedEndZone = built.TeamRedEndZone;
+        game.TeamBlueEndZone = built.TeamBlueEndZone;
+        game.payload = built.payload;
+        game.mainCamera = built.mainCamera;
+        game.lights = built.lights;
+        game.controlsCanvas = hud.controlsCanvas;
+        game.mainCanvas = hud.mainCanvas;
+        game.moveJoystick = hud.moveJoystick;
+        game.lookJoystick = hud.lookJoystick;
+        game.outOfBoundsPanel = hud.outOfBoundsPanel;
+        game.outOfBoundsText = hud.outOfBoundsText;
+    });
+}
+
 }  // namespace
 
 MapScene BuildPayloadMapScene(Scene& scene, std::string_view name) {
@@ -138,6 +167,10 @@ MapScene BuildPayloadMapScene(Scene& scene, std::string_view name) {
         Object& camera = BuildMatchCamera(scene, start);
         if (red) TurnRound(camera, lights, start);
         built.mainCamera = camera;
+
+        AddColours(scene);
+        const MatchHud hud = BuildMatchHud(scene.Create("HUD"));
+        AddGameManager(scene, built, hud);
     });
     return built;
 }

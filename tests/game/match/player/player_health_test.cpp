@@ -332,7 +332,11 @@ TEST_F(Skirmish, TheDeadRespawnAfterThreeSecondsOnEveryClientWithFullHealthAndAF
     EXPECT_THAT(SeenDead(cy), Each(false));
     EXPECT_THAT(SeenHealth(cy), Each(100));
     for (OneRoom::Member& viewer : room.Members()) {
-        EXPECT_TRUE(Same(viewer.Do([&] { return AvatarOf(viewer, cy)->Position(); }), kRedSpawn));
+        // A spawn point, moved by up to a unit along x and z so that two who respawn together do not meet.
+        const Vec3 offset = viewer.Do([&] { return AvatarOf(viewer, cy)->Position(); }) - kRedSpawn;
+        EXPECT_TRUE(offset.x == 0 || offset.x == 1) << offset.x;
+        EXPECT_TRUE(offset.z == 0 || offset.z == 1) << offset.z;
+        EXPECT_NEAR(offset.y, 0, 1e-4);
         EXPECT_TRUE(
             viewer.Do([&] { return HealthOf(viewer, cy).playerManager->playerCanvas->IsActiveSelf(); }));
     }
