@@ -4,6 +4,7 @@
 
 #include "content/kit/theme.h"
 #include "content/maps/map_builder.h"
+#include "content/match/match_modes.h"
 #include "content/match/player/avatar.h"
 #include "engine/core/assets.h"
 #include "engine/core/runtime.h"
@@ -129,6 +130,9 @@ MapScene BuildPayloadMapScene(Scene& scene, std::string_view name) {
             built.TeamBlueEndZone = AddEndZone(scene, "TeamBlueEndZone", track, track.Length());
             built.payload = AddCart(scene, track);
         }
+        // The payload mode, the end of the match and their parts of the HUD.
+        BuildPayloadMode(scene, built);
+
         Object& lights = scene.Create("lights", {0, map.file.floor, 0});
         lights.Add<LightRig>();
         built.lights = lights;

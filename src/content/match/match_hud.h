@@ -1,0 +1,24 @@
+#pragma once
+
+// The parts of the match HUD that the modes own, each added to the match canvas by its own file.
+
+#include "content/kit/kit.h"
+
+namespace railhead {
+
+class GameMenuManager;
+class GameOver;
+class PayloadManager;
+
+/// The clock between the two teams' counts, the cart's track below them, the pre-match countdown and the
+/// bubble over the cart. Sets the display fields of `payload` and creates its two countdowns.
+void AddPayloadHud(kit::Widget& screen, PayloadManager& payload);
+
+/// The scoreboard panel with its two columns, whose tints `gameOver` sets, its toggle button (Tab) and the
+/// HUD's kill counter; hidden.
+void AddScoreboard(kit::Widget& screen, GameMenuManager& menu, GameOver& gameOver);
+
+/// The column of kill lines at the upper right, and its manager.
+void AddKillFeed(kit::Widget& screen);
+
+}  // namespace railhead
