@@ -54,7 +54,7 @@ Image& AddColumnOfSide(Widget& parent, const char* name, Colour side, Ref<Object
 }  // namespace
 
 void AddScoreboard(Widget& screen, GameMenuManager& menu, GameOver& gameOver) {
-    Widget& panel = AddGroup(screen, "Scoreboard");
+    Widget& panel = AddGroup(screen, "ScoreboardPanel");
     Image& backdrop = AddRounded(panel, "Backdrop", kSoot.WithAlpha(0.55f), {.anchor = kFill}, 0);
     backdrop.catches = Catches::Everything;
     Widget& columns = AddRow(panel, {.anchor = kCentre.Centred(), .size = kPanelSize}, 32);
