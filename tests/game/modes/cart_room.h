@@ -36,6 +36,9 @@ public:
         decltype(auto) Do(Action&& action) {
             return client.Do(std::forward<Action>(action));
         }
+        int Actor() {
+            return client.Do([] { return Rooms().LocalPlayer().Actor(); });
+        }
         PayloadManager& Cart() {
             return *client.Do([] { return Runtime::Current().Find<PayloadManager>().Get(); });
         }
@@ -52,6 +55,7 @@ public:
             Member& member = members_.emplace_back(Member{client, teams[i]});
             RoomsOf(member).settings.credentials = cluster.LogIn(client);
             member.Do([&] {
+                Rooms().SetNickname(fmt::format("Rider{}", i + 1));
                 Rooms().LocalPlayer().SetTeam(teams[i]);
                 Rooms().Connect();
             });

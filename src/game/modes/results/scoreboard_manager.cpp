@@ -115,6 +115,8 @@ void ScoreboardManager::AddRow(const RoomPlayer& player) {
     ui->PlayerMisses = IntOf(player, PunPlayerData::Misses);
     ui->SetGrade(DataExtensions::GetGrade(player));
     ui->SetTextColor(local ? grey : white);
+    // Drawn now as well as at its start, which waits until the panel is first opened.
+    ui->UpdateScoreboardUI();
     activeScoreboardUIs[player.Nickname()] = ui;
 }
 
