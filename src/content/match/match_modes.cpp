@@ -61,8 +61,9 @@ void BuildPayloadMode(Scene& scene, const MapScene& map) {
     Canvas& screen = AddScreen(scene.Create("MatchCanvas"));
     menu.mainCanvas = screen;
     menu.matchUI = screen.GetObject();
-    AddScoreboard(screen, menu, gameOver);
+    // The scoreboard covers the feed while it is open.
     AddKillFeed(screen);
+    AddScoreboard(screen, menu, gameOver);
     if (!map.payload || !map.path) return;
 
     PayloadManager& payload = map.payload->Add<PayloadManager>();

@@ -18,7 +18,7 @@ constexpr float kMatchSeconds = 180;
 constexpr int kBeepStart = 4;
 constexpr int kSeatsPerTeam = 3;
 /// The bubble over the cart, in world units above its floor.
-constexpr float kBubbleHeight = 3.6f;
+constexpr float kBubbleHeight = 4.4f;
 /// Tilted back like the follow camera, so that it faces it.
 constexpr float kBubblePitch = 50;
 

@@ -9,7 +9,7 @@ namespace {
 
 using namespace kit;
 
-constexpr Vec2 kPanelSize{1440, 640};
+constexpr float kPanelWidth = 1440;
 constexpr float kRowHeight = 64;
 constexpr float kFigureWidth = 80;
 constexpr float kRankWidth = 64;
@@ -55,9 +55,10 @@ Image& AddColumnOfSide(Widget& parent, const char* name, Colour side, Ref<Object
 
 void AddScoreboard(Widget& screen, GameMenuManager& menu, GameOver& gameOver) {
     Widget& panel = AddGroup(screen, "ScoreboardPanel");
-    Image& backdrop = AddRounded(panel, "Backdrop", kSoot.WithAlpha(0.55f), {.anchor = kFill}, 0);
+    Image& backdrop = panel.Add<Image>("Backdrop", {.anchor = kFill});
+    backdrop.tint = kSoot.WithAlpha(0.55f);
     backdrop.catches = Catches::Everything;
-    Widget& columns = AddRow(panel, {.anchor = kCentre.Centred(), .size = kPanelSize}, 32);
+    Widget& columns = AddRow(panel, {.anchor = kCentre.Centred(), .size = {kPanelWidth, kFit}}, 32);
     columns.flow.across = Align::Start;
     columns.motion = kPopIn;
 

@@ -48,10 +48,13 @@ public:
     harness::Cluster cluster{{.registry = GameRegistry(), .logSink = log.Sink()}};
 
     /// Short countdowns keep the tests quick; the match's length matters only to the time-out.
+    /// `seen` makes the first client one that draws, for pictures.
     CartRoom(std::vector<Team> teams, float preMatch = 2, float match = 180,
-             std::string_view map = "Westland") {
+             std::string_view map = "Westland", bool seen = false) {
         for (std::size_t i = 0; i < teams.size(); ++i) {
-            harness::Client& client = cluster.AddClient();
+            harness::ClientSettings settings;
+            settings.runtime.headless = !(seen && i == 0);
+            harness::Client& client = cluster.AddClient(settings);
             Member& member = members_.emplace_back(Member{client, teams[i]});
             RoomsOf(member).settings.credentials = cluster.LogIn(client);
             member.Do([&] {

@@ -72,7 +72,10 @@ void KillFeedUI::SetColours(Colour background, Colour content) {
     for (const Ref<ui::Text>& text : {killer, victim, accomplice}) {
         if (text) text->style.colour = content;
     }
-    if (accompliceIcon) accompliceIcon->tint = content;
+    // The icons go with the names, so that they show on a highlighted line too.
+    for (const Ref<ui::Image>& icon : {accompliceIcon, weapon, suicideIcon}) {
+        if (icon) icon->tint = content;
+    }
 }
 
 void KillFeedUI::OnEnable() {
