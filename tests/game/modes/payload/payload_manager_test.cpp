@@ -1,7 +1,9 @@
 #include "game/modes/payload/payload_manager.h"
 
+#include "engine/audio/audio_source.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/match/audio/audio_manager.h"
 #include "game/modes/cart_room.h"
 #include "game/modes/results/game_over.h"
 
@@ -143,6 +145,46 @@ TEST(Payload, AtTimeOutTheSideOfTheMiddleThatTheCartIsOnWins) {
         room.Await([&] { return Ended(room[0]) && Ended(room[1]); });
         EXPECT_EQ(RoomWinner(room[1]), test.winner);
         EXPECT_EQ(room.log.Count("match timer expired"), 1);
+    }
+}
+
+TEST(Payload, OnlyTheOwnerHearsTheEngineWhileTheCartMovesAndEveryClientSeesTheEndExplode) {
+    CartRoom room({Team::Blue, Team::Red});
+    for (CartRoom::Member& member : room.Members()) {
+        member.Do([] {
+            Object& holder = Runtime::Current().GetScenes().Active().Create("Audio");
+            holder.Add<AudioManager>([](AudioManager& audio) {
+                audio.engineSound = LoadSound("match/engine");
+                audio.explosion = {LoadSound("match/explosion1"), LoadSound("match/explosion2")};
+            });
+        });
+    }
+    const auto engine = [](CartRoom::Member& member) {
+        return member.Do([&] {
+            const Sound3D& sound = member.Cart().soundLayer;
+            return std::pair{static_cast<bool>(sound.source), sound.source && sound.source->IsPlaying()};
+        });
+    };
+    room.AwaitMatch();
+    room.PutCart(room[0], room.PathLength(room[0]) - 1);
+    room.StandIn(room[0], Team::Blue);
+    room.cluster.Run(1.5s);
+    EXPECT_EQ(engine(room[0]), std::pair(true, true));
+    EXPECT_EQ(engine(room[1]), std::pair(false, false));
+
+    room.Await([&] { return Ended(room[0]) && Ended(room[1]); });
+    room.cluster.Run(6s);
+    // The explosions are over by now, and the engine does not start again.
+    EXPECT_EQ(engine(room[0]), std::pair(true, false));
+    EXPECT_EQ(engine(room[1]), std::pair(true, false));
+    for (CartRoom::Member& member : room.Members()) {
+        member.Do([&] {
+            const Vec3 cart = member.Cart().GetObject().Position();
+            for (const Ref<Object>& explosion : member.Cart().randomExplosions) {
+                EXPECT_TRUE(explosion->IsActiveSelf());
+                EXPECT_LT(glm::distance(explosion->Position(), cart), 1.6f);
+            }
+        });
     }
 }
 
