@@ -14,9 +14,10 @@ class PayloadManager;
 /// bubble over the cart. Sets the display fields of `payload` and creates its two countdowns.
 void AddPayloadHud(kit::Widget& screen, PayloadManager& payload);
 
-/// The scoreboard panel with its two columns, whose tints `gameOver` sets, its toggle button (Tab) and the
-/// HUD's kill counter; hidden.
-void AddScoreboard(kit::Widget& screen, GameMenuManager& menu, GameOver& gameOver);
+/// The scoreboard panel on `board`, with its two columns, whose tints `gameOver` sets; hidden. Its toggle
+/// button (Tab) and the HUD's kill counter go on `screen`. The end of the match fades `screen` out but shows
+/// the scoreboard, so the two are separate canvases.
+void AddScoreboard(kit::Widget& screen, kit::Widget& board, GameMenuManager& menu, GameOver& gameOver);
 
 /// The column of kill lines at the upper right, and its manager.
 void AddKillFeed(kit::Widget& screen);

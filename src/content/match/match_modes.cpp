@@ -16,6 +16,8 @@ namespace {
 using namespace kit;
 
 constexpr int kExplosions = 5;
+/// Over the HUD, and under the persistent canvas with the end of the match.
+constexpr int kScoreboardOrder = 1;
 /// Each of the end's explosions is this much of an ordinary one.
 constexpr float kExplosionScale = 0.8f;
 constexpr float kTranslucent = 0.5f;
@@ -59,16 +61,18 @@ void BuildPayloadMode(Scene& scene, const MapScene& map) {
     GameOver& gameOver = root.CreateChild("GameOver").Add<GameOver>();
 
     Canvas& screen = AddScreen(scene.Create("MatchCanvas"));
+    Canvas& board = AddScreen(scene.Create("ScoreboardCanvas"), kScoreboardOrder);
     menu.mainCanvas = screen;
     menu.matchUI = screen.GetObject();
-    // The scoreboard covers the feed while it is open.
     AddKillFeed(screen);
-    AddScoreboard(screen, menu, gameOver);
+    AddScoreboard(screen, board, menu, gameOver);
     if (!map.payload || !map.path) return;
 
     PayloadManager& payload = map.payload->Add<PayloadManager>();
     payload.path = map.path;
     payload.randomExplosions = AddExplosions(scene);
+    // The cart's load, which the third explosion takes away.
+    payload.payloadBomb = map.payload->FindChild("Bomb");
     AddPayloadHud(screen, payload);
 }
 

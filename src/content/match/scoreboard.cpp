@@ -53,8 +53,8 @@ Image& AddColumnOfSide(Widget& parent, const char* name, Colour side, Ref<Object
 
 }  // namespace
 
-void AddScoreboard(Widget& screen, GameMenuManager& menu, GameOver& gameOver) {
-    Widget& panel = AddGroup(screen, "ScoreboardPanel");
+void AddScoreboard(Widget& screen, Widget& board, GameMenuManager& menu, GameOver& gameOver) {
+    Widget& panel = AddGroup(board, "ScoreboardPanel");
     Image& backdrop = panel.Add<Image>("Backdrop", {.anchor = kFill});
     backdrop.tint = kSoot.WithAlpha(0.55f);
     backdrop.catches = Catches::Everything;
@@ -76,6 +76,12 @@ void AddScoreboard(Widget& screen, GameMenuManager& menu, GameOver& gameOver) {
     gameOver.scoreboardColumn = AddColumnOfSide(columns, "OwnTeam", kOwnSide, scoreboard.teamAPanel);
     gameOver.enemyScoreboardColumn = AddColumnOfSide(columns, "OtherTeam", kOtherSide, scoreboard.teamBPanel);
     gameOver.scoreboardWinColour = kBrass.WithAlpha(0.92f);
+    // Where the toggle is on the HUD, which the backdrop covers.
+    Widget& closeCorner = AddRow(panel, {.anchor = kTopRight, .margin = kScreenMargin});
+    const ActionButton close =
+        AddActionButton(closeCorner, "CloseScoreboard", "close", {.size = Vec2(kTouchSize)});
+    close.button.Wire(menu, &GameMenuManager::ToggleScoreboard);
+    AddShortcut(close.button, Key::Tab, "Tab");
     panel.SetVisible(false);
     menu.scoreboardPanel = panel.GetObject();
 

@@ -7,7 +7,7 @@
 namespace railhead::test {
 namespace {
 
-TEST(InMatchMenu, ChatAndScoreboardTakeTurnsAndTheScoreboardKeyOpensAndClosesIt) {
+TEST(InMatchMenu, ChatAndScoreboardTakeTurnsAndItsButtonOpensAndClosesIt) {
     CartRoom room({Team::Blue});
     harness::UiDriver ui(room[0].client.GetRuntime(), [&] { room.cluster.Step(); });
     const Ref<Object> chat = room[0].Do([] {
@@ -26,7 +26,8 @@ TEST(InMatchMenu, ChatAndScoreboardTakeTurnsAndTheScoreboardKeyOpensAndClosesIt)
     EXPECT_EQ(open(), std::pair(true, false));
     ui.Press("Scoreboard");
     EXPECT_EQ(open(), std::pair(false, true));
-    ui.Press("Scoreboard");
+    // The open board covers the HUD, and has its own toggle in the same corner.
+    ui.Press("CloseScoreboard");
     EXPECT_EQ(open(), std::pair(false, false));
 
     // The picker hides the whole HUD while it is open.

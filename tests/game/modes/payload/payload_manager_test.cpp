@@ -180,6 +180,8 @@ TEST(Payload, OnlyTheOwnerHearsTheEngineWhileTheCartMovesAndEveryClientSeesTheEn
     for (CartRoom::Member& member : room.Members()) {
         member.Do([&] {
             const Vec3 cart = member.Cart().GetObject().Position();
+            ASSERT_TRUE(member.Cart().payloadBomb);
+            EXPECT_FALSE(member.Cart().payloadBomb->IsActiveSelf());
             for (const Ref<Object>& explosion : member.Cart().randomExplosions) {
                 EXPECT_TRUE(explosion->IsActiveSelf());
                 EXPECT_LT(glm::distance(explosion->Position(), cart), 1.6f);
