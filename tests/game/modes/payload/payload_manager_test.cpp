@@ -1,5 +1,6 @@
 #include "game/modes/payload/payload_manager.h"
 
+#include "content/kit/theme.h"
 #include "engine/audio/audio_source.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -32,6 +33,13 @@ TEST(Payload, PushersMoveTheCartAtTheirPaceAndBothSidesStopIt) {
     room.AwaitMatch();
     const float middle = room.PathLength(owner) / 2;
     EXPECT_NEAR(room.Distance(owner), middle, 0.01f);
+    const auto bubble = [](CartRoom::Member& member) {
+        return member.Do([&] {
+            const PayloadManager& cart = member.Cart();
+            return std::pair{cart.payloadBubble->tint, cart.payloadBubbleText->style.colour};
+        });
+    };
+    EXPECT_EQ(bubble(red), std::pair(kWhite, kBlack));
 
     // Only the owner's count moves the cart; the others follow its stream.
     const auto pushFor = [&](int pushers, Team team, float seconds) {
@@ -59,6 +67,9 @@ TEST(Payload, PushersMoveTheCartAtTheirPaceAndBothSidesStopIt) {
     EXPECT_GT(blueView, 0);
     EXPECT_NEAR(redView, -blueView, 1);
     EXPECT_EQ(red.Do([&] { return red.Cart().payloadBubbleText->GetText(); }), fmt::format("{}%", redView));
+    // Faint while nobody moves it, in the colour of the side that it is nearer to winning.
+    EXPECT_EQ(bubble(owner), std::pair(kit::kOwnSide.WithAlpha(0.4f), kWhite));
+    EXPECT_EQ(bubble(red), std::pair(kit::kOtherSide.WithAlpha(0.4f), kWhite));
 
     // One of each side holds it, and everyone is shown so.
     const float held = room.Distance(owner);
