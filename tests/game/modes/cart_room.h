@@ -8,21 +8,40 @@
 
 #include "content/registry.h"
 #include "engine/core/object.h"
+#include "engine/core/registry.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene.h"
 #include "engine/core/scenes.h"
 #include "engine/navigation/bezier_path.h"
 #include "engine/physics/collider.h"
 #include "game/common/layers.h"
+#include "game/common/tags.h"
 #include "game/match/countdown_timer.h"
 #include "game/modes/payload/payload_manager.h"
 #include "harness/cluster.h"
+#include "online/objects/network_object.h"
 #include "online/rooms/rooms_client.h"
 #include "support/logged_lines.h"
 
 namespace railhead::test {
 
 using namespace std::chrono_literals;
+
+/// The game's scenes and templates, and an avatar that is nothing but a networked ball on its owner's team
+/// layer, tagged as a player.
+inline std::shared_ptr<const Registry> CartRegistry() {
+    static const auto registry = [] {
+        auto extended = std::make_shared<Registry>(*GameRegistry());
+        extended->AddTemplate("StandInAvatar", [](Object& root) {
+            root.tag = tags::kPlayer;
+            root.layer = layers::OfTeam(TeamName(Rooms().LocalPlayer().GetTeam()));
+            root.Add<NetworkObject>();
+            root.Add<SphereCollider>().SetRadius(0.5f);
+        });
+        return std::shared_ptr<const Registry>(extended);
+    }();
+    return registry;
+}
 
 /// Players of given teams in one room on a payload map, under the virtual clock. The first is the master, and
 /// so the cart's first owner. Nobody has an avatar: stand-ins on a team's layer are what the cart counts.
@@ -45,7 +64,7 @@ public:
     };
 
     LoggedLines log;
-    harness::Cluster cluster{{.registry = GameRegistry(), .logSink = log.Sink()}};
+    harness::Cluster cluster{{.registry = CartRegistry(), .logSink = log.Sink()}};
 
     /// Short countdowns keep the tests quick; the match's length matters only to the time-out.
     /// `seen` makes the first client one that draws, for pictures.

@@ -201,5 +201,32 @@ TEST(Payload, OnlyTheOwnerHearsTheEngineWhileTheCartMovesAndEveryClientSeesTheEn
     }
 }
 
+TEST(Payload, APlayerAtTheCartTakesItOverOnlyOnceItsOwnerHasFallenSilent) {
+    CartRoom room({Team::Blue, Team::Red, Team::Blue});
+    room.AwaitMatch();
+    const int master = room[0].Actor();
+    const auto owner = [&](CartRoom::Member& member) {
+        return member.Do([&] { return member.Cart().OwnerActor(); });
+    };
+    const auto arrive = [&](CartRoom::Member& member) {
+        member.Do([&] { NetworkInstantiate("StandInAvatar", member.Cart().GetObject().Position()); });
+    };
+
+    // While the owner streams, a player who comes to the cart leaves it be.
+    arrive(room[1]);
+    room.cluster.Run(1s);
+    EXPECT_EQ(owner(room[1]), master);
+    EXPECT_EQ(owner(room[2]), master);
+
+    // The owner stops answering; the next to arrive takes the cart over, on every client.
+    room[0].client.frozen = true;
+    room.cluster.Run(4s);
+    arrive(room[2]);
+    room.cluster.Run(1s);
+    EXPECT_EQ(owner(room[1]), room[2].Actor());
+    EXPECT_EQ(owner(room[2]), room[2].Actor());
+    room[0].client.frozen = false;
+}
+
 }  // namespace
 }  // namespace railhead::test
