@@ -20,11 +20,4 @@ void PlayerShield::ActivateShield(bool /*active*/) {}
 void UltimateManager::ActivateUltimate() {}
 void UltimateManager::DeactivateUltimate() {}
 
-void GameMenuManager::ToggleWeaponSelection(bool /*toggle*/, bool /*back*/) {}
-void GameMenuManager::ToggleScoreboard() {}
-
-void PayloadUI::StartAfterTeamJoin() {}
-void ScoreboardManager::StartAfterTeamJoin() {}
-void PayloadManager::_CheckIfWon(const std::string& /*winner*/, int /*progress*/) {}
-
 }  // namespace railhead

@@ -22,8 +22,6 @@ void UltimateManager::ActivateUltimateButton(bool activate) {
     alive_ = activate;
 }
 
-void KillFeedManager::UpdateKillFeed(int, int, int, std::uint8_t) {}
-
 namespace {
 
 Object& TakeOrMake(std::deque<Ref<Object>>& list, Object& pool, const char* resource) {

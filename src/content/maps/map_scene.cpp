@@ -5,6 +5,7 @@
 #include "content/kit/theme.h"
 #include "content/maps/map_builder.h"
 #include "content/match/match_hud.h"
+#include "content/match/match_modes.h"
 #include "content/match/player/avatar.h"
 #include "engine/core/assets.h"
 #include "engine/core/runtime.h"
@@ -19,7 +20,6 @@
 #include "game/common/layers.h"
 #include "game/common/scene_names.h"
 #include "game/common/tags.h"
-#include "game/match/colour_reference.h"
 #include "game/match/game_manager.h"
 #include "game/match/player/view/follow_player.h"
 #include "online/objects/network_object.h"
@@ -112,14 +112,6 @@ void TurnRound(Object& camera, Object& lights, Vec3 start) {
     camera.SetPosition(Flat(start) + follow.offset);
 }
 
-/// Friends wear the own side's colour and foes the other's, whichever team is looking.
-void AddColours(Scene& scene) {
-    scene.Create("ColourReference").Add<ColourReference>([](ColourReference& colours) {
-        colours.TeamColour = kit::kOwnSide;
-        colours.EnemyColour = kit::kOtherSide;
-    });
-}
-
 void AddGameManager(Scene& scene, const MapScene& built, const MatchHud& hud) {
     scene.Create("GameManager").Add<GameManager>([&](GameManager& game) {
         game.spawnPointsRed = built.spawnPointsRed;
@@ -158,6 +150,9 @@ MapScene BuildPayloadMapScene(Scene& scene, std::string_view name) {
             built.TeamBlueEndZone = AddEndZone(scene, "TeamBlueEndZone", track, track.Length());
             built.payload = AddCart(scene, track);
         }
+        // The payload mode, the end of the match and their parts of the HUD.
+        BuildPayloadMode(scene, built);
+
         Object& lights = scene.Create("lights", {0, map.file.floor, 0});
         lights.Add<LightRig>();
         built.lights = lights;
@@ -168,7 +163,6 @@ MapScene BuildPayloadMapScene(Scene& scene, std::string_view name) {
         if (red) TurnRound(camera, lights, start);
         built.mainCamera = camera;
 
-        AddColours(scene);
         const MatchHud hud = BuildMatchHud(scene.Create("HUD"));
         AddGameManager(scene, built, hud);
     });

@@ -51,10 +51,6 @@ void ActivateUltimate() {
     if (UltimateManager::instance) UltimateManager::instance->ActivateUltimate();
 }
 
-void ToggleScoreboard() {
-    if (GameMenuManager::instance) GameMenuManager::instance->ToggleScoreboard();
-}
-
 }  // namespace
 
 MatchHud BuildMatchHud(Object& root) {
@@ -81,7 +77,9 @@ MatchHud BuildMatchHud(Object& root) {
     controls.StandardButtonIcon = tactical.button.icon;
     controls.StandardButtonProgress = tactical.progress;
 
-    Widget& corner = AddRow(buttons, {.anchor = kTopRight, .margin = kScreenMargin});
+    // Under the scoreboard's toggle and the kill count, which hold the corner itself.
+    Widget& corner = AddRow(
+        buttons, {.anchor = kTopRight, .position = {0, -(kTouchSize + kGap)}, .margin = kScreenMargin});
     const Box small{.size = Vec2(kSmallButton)};
     Button& voice = AddActionButton(corner, "VoiceButton", "mute", small).button;
     voice.Wire(controls, &ControlsManager::ToggleVoice);
@@ -89,9 +87,6 @@ MatchHud BuildMatchHud(Object& root) {
     controls.voiceChatIcon = voice.icon;
     controls.micOn = "icons/mic";
     controls.micOff = "icons/mute";
-    Button& scoreboard = AddActionButton(corner, "ScoreboardButton", "scoreboard", small).button;
-    AddShortcut(scoreboard, Key::Tab, "Tab");
-    scoreboard.Wire(ToggleScoreboard);
 
     AddOutOfBounds(buttons, hud);
 
