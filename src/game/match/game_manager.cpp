@@ -274,4 +274,10 @@ void GameManager::OnReconnected() {
     if (winner && progress) payloadManager->_CheckIfWon(*winner, *progress);
 }
 
+// PENDING(progress): the end-of-match bookkeeping comes with statistics and the match history.
+
+void GameManager::UpdateStatsToPlayFab(const std::string& /*winningTeam*/) {}
+
+void GameManager::UpdateCombatLogs() {}
+
 }  // namespace railhead
