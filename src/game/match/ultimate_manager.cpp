@@ -4,6 +4,10 @@ namespace railhead {
 
 // PENDING(ultimate): the charge is counted; its button, its mode and the endless ultimate come next.
 
+void UltimateManager::OnCreate() {
+    instance = this;
+}
+
 void UltimateManager::AddUltimateProgress(int amount) {
     if (ultimateProgress < maxProgress) ultimateProgress += amount;
 }
