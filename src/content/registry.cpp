@@ -2,6 +2,10 @@
 
 #include "content/frontend/menu/menu_scene.h"
 #include "content/maps/map_scene.h"
+#include "content/match/effects/pooled_effects.h"
+#include "content/match/hud/combat_feedback.h"
+#include "content/match/pickups/pickups.h"
+#include "content/match/player/operators.h"
 #include "content/startup/login_scene.h"
 #include "content/startup/startup_scenes.h"
 #include "engine/core/registry.h"
@@ -27,8 +31,12 @@ Registry MakeRegistry() {
     registry.AddScene(scenes::kRedGulch, BuildRedGulchScene);
 
     // Operators.
+    RegisterOperators(registry);
 
     // Effects, projectiles and deployables.
+    RegisterCombatFeedback(registry);
+    RegisterPooledEffects(registry);
+    RegisterPickups(registry);
 
     return registry;
 }

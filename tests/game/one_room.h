@@ -37,10 +37,12 @@ public:
     };
 
     LoggedLines log;
-    harness::Cluster cluster{{.logSink = log.Sink()}};
+    harness::Cluster cluster;
 
-    /// The first to arrive creates the room with these options, and is its master.
-    OneRoom(int players, RoomOptions options) {
+    /// The first to arrive creates the room with these options, and is its master. A client given the game's
+    /// registry can load its scenes.
+    OneRoom(int players, RoomOptions options, std::shared_ptr<const Registry> registry = {})
+        : cluster({.registry = std::move(registry), .logSink = log.Sink()}) {
         options.name = "room";
         for (int i = 0; i < players; ++i) {
             harness::Client& client = cluster.AddClient();

@@ -33,6 +33,12 @@ bool LoggedLines::Has(LogLevel level, std::string_view text) const {
     });
 }
 
+int LoggedLines::Count(std::string_view text) const {
+    const std::lock_guard lock(mutex_);
+    return static_cast<int>(std::ranges::count_if(
+        lines_, [&](const Line& line) { return line.text.find(text) != std::string::npos; }));
+}
+
 std::string LoggedLines::Text() const {
     const std::lock_guard lock(mutex_);
     std::string text;

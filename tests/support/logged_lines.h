@@ -19,6 +19,8 @@ public:
     /// Claims the errors that contain `text`, and says how many there were.
     int TakeErrors(std::string_view text = "");
     bool Has(LogLevel level, std::string_view text) const;
+    /// Of any level.
+    int Count(std::string_view text) const;
     std::string Text() const;
 
 private:

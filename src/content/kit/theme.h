@@ -84,10 +84,10 @@ constexpr TextStyle Wrapped(TextStyle style) {
 }
 
 /// Ways to appear, for a widget's `motion`.
-inline constexpr Motion kPopIn{.easeIn = 0.2f, .fromScale = 0.94f};
-inline constexpr Motion kRiseIn{.easeIn = 0.22f, .fromOffset = {0, -32}};
-inline constexpr Motion kDropIn{.easeIn = 0.22f, .fromOffset = {0, 48}};
-inline constexpr Motion kFadeIn{.easeIn = 0.15f};
+inline constexpr ui::Motion kPopIn{.easeIn = 0.2f, .fromScale = 0.94f};
+inline constexpr ui::Motion kRiseIn{.easeIn = 0.22f, .fromOffset = {0, -32}};
+inline constexpr ui::Motion kDropIn{.easeIn = 0.22f, .fromOffset = {0, 48}};
+inline constexpr ui::Motion kFadeIn{.easeIn = 0.15f};
 
 /// `box`, with `size` on each axis that it leaves open.
 constexpr Box OrSized(Box box, Vec2 size) {

@@ -4,6 +4,8 @@
 
 #include "content/kit/theme.h"
 #include "content/maps/map_builder.h"
+#include "content/match/match_hud.h"
+#include "content/match/match_modes.h"
 #include "content/match/player/avatar.h"
 #include "engine/core/assets.h"
 #include "engine/core/runtime.h"
@@ -18,6 +20,7 @@
 #include "game/common/layers.h"
 #include "game/common/scene_names.h"
 #include "game/common/tags.h"
+#include "game/match/game_manager.h"
 #include "game/match/player/view/follow_player.h"
 #include "online/objects/network_object.h"
 #include "online/objects/transform_stream.h"
@@ -109,6 +112,24 @@ void TurnRound(Object& camera, Object& lights, Vec3 start) {
     camera.SetPosition(Flat(start) + follow.offset);
 }
 
+void AddGameManager(Scene& scene, const MapScene& built, const MatchHud& hud) {
+    scene.Create("GameManager").Add<GameManager>([&](GameManager& game) {
+        game.spawnPointsRed = built.spawnPointsRed;
+        game.spawnPointsBlue = built.spawnPointsBlue;
+        game.TeamRedEndZone = built.TeamRedEndZone;
+        game.TeamBlueEndZone = built.TeamBlueEndZone;
+        game.payload = built.payload;
+        game.mainCamera = built.mainCamera;
+        game.lights = built.lights;
+        game.controlsCanvas = hud.controlsCanvas;
+        game.mainCanvas = hud.mainCanvas;
+        game.moveJoystick = hud.moveJoystick;
+        game.lookJoystick = hud.lookJoystick;
+        game.outOfBoundsPanel = hud.outOfBoundsPanel;
+        game.outOfBoundsText = hud.outOfBoundsText;
+    });
+}
+
 }  // namespace
 
 MapScene BuildPayloadMapScene(Scene& scene, std::string_view name) {
@@ -129,6 +150,9 @@ MapScene BuildPayloadMapScene(Scene& scene, std::string_view name) {
             built.TeamBlueEndZone = AddEndZone(scene, "TeamBlueEndZone", track, track.Length());
             built.payload = AddCart(scene, track);
         }
+        // The payload mode, the end of the match and their parts of the HUD.
+        BuildPayloadMode(scene, built);
+
         Object& lights = scene.Create("lights", {0, map.file.floor, 0});
         lights.Add<LightRig>();
         built.lights = lights;
@@ -138,6 +162,9 @@ MapScene BuildPayloadMapScene(Scene& scene, std::string_view name) {
         Object& camera = BuildMatchCamera(scene, start);
         if (red) TurnRound(camera, lights, start);
         built.mainCamera = camera;
+
+        const MatchHud hud = BuildMatchHud(scene.Create("HUD"));
+        AddGameManager(scene, built, hud);
     });
     return built;
 }

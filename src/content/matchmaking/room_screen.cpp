@@ -1,6 +1,7 @@
 #include "content/frontend/menu/shell.h"
 #include "content/matchmaking/match_making_screens.h"
 #include "game/common/scene_names.h"
+#include "game/frontend/menu/persistent_menu_manager.h"
 #include "game/match/countdown_timer.h"
 #include "game/matchmaking/match_making.h"
 #include "game/matchmaking/player_ui.h"
@@ -197,7 +198,9 @@ void BuildRoomScreen(const Shell& shell, MatchMaking& matchMaking) {
     matchMaking.timer = timer;
 
     BuildSearchDialog(shell.search, matchMaking, timer);
-    Widget& room = AddColumn(shell.search, {.anchor = kTop, .margin = kBelowBar}, 24, Align::Centre);
+    // With the menu's main panel, so that a match, which hides that panel, hides the room's teams and vote.
+    Widget& menu = *shell.menu.mainPanel->Get<Widget>();
+    Widget& room = AddColumn(menu, {.anchor = kTop, .margin = kBelowBar}, 24, Align::Centre);
     room.GetObject().name = "Room";
     BuildTeams(room, matchMaking);
     BuildMapVote(room, shell.managers);

@@ -1,17 +1,283 @@
 #include "game/match/game_manager.h"
 
+#include <fmt/format.h>
+
+#include "base/log.h"
+#include "engine/core/registry.h"
+#include "engine/core/runtime.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
+#include "engine/ui/widget.h"
+#include "game/backend/gateway/title_data.h"
+#include "game/frontend/developer/developer_settings.h"
+#include "game/frontend/menu/menu_manager.h"
+#include "game/frontend/menu/persistent_menu_manager.h"
+#include "game/frontend/settings/settings_manager.h"
+#include "game/match/audio/audio_fade_out.h"
+#include "game/match/audio/music_manager.h"
+#include "game/match/controls/controls_manager.h"
+#include "game/match/countdown_timer.h"
+#include "game/match/game_menu_manager.h"
+#include "game/match/player/player_health.h"
+#include "game/match/player/player_manager.h"
+#include "game/match/player/player_shield.h"
+#include "game/match/ultimate_manager.h"
+#include "game/matchmaking/match_making.h"
+#include "game/modes/payload/payload_manager.h"
+#include "game/modes/payload/payload_ui.h"
+#include "game/modes/results/game_over.h"
+#include "game/modes/results/scoreboard_manager.h"
+#include "online/objects/network_object.h"
+#include "online/rooms/rooms_client.h"
+
 namespace railhead {
+namespace {
+
+constexpr float kTeamPollSeconds = 0.5f;
+constexpr float kMusicFadeSeconds = 5;
+constexpr int kKeptPlaceMs = 30000;
+constexpr int kStartingHealth = 100;
+constexpr int kStartingShieldHealth = 300;
+constexpr char kOperatorFolder[] = "operators/";
+constexpr char kSwapRoutine[] = "SwapAfterRespawn";
+
+Quat FacingOf(Team team) {
+    return Euler(0, team == Team::Blue ? 0.0f : 180.0f, 0);
+}
+
+void Show(const Ref<Object>& object, bool shown) {
+    if (object) object->SetActive(shown);
+}
+
+}  // namespace
 
 void GameManager::OnCreate() {
     instance = this;
+    if (!prematch && MatchMaking::instance) MatchMaking::instance->inMatchRoom = false;
 }
 
-void GameManager::Start() {}
+void GameManager::Start() {
+    isActive = true;
+    if (MusicManager::instance && MusicManager::instance->audioSource)
+        StartRoutine(AudioFadeOut::FadeOut(MusicManager::instance->audioSource, kMusicFadeSeconds, 0));
+    if (timer) {
+        timer->OnCountdownTimerHasExpired.Subscribe(*this, &GameManager::CountdownTimerHasExpired);
+        timer->OnTimerStarted.Subscribe(*this, &GameManager::OnTimerStarted);
+    }
+    const bool developer = DeveloperSettings::instance && DeveloperSettings::instance->isDeveloper;
+    Show(developerSettings, developer);
+    if (!developer) Show(alphaModeTest, false);
+    if (PersistentMenuManager::instance) {
+        PersistentMenuManager::instance->ToggleLeave(true);
+        if (MatchMaking::instance && MatchMaking::instance->IsPartyLeader())
+            PersistentMenuManager::instance->ToggleLeaveWithParty(true);
+    }
+    StartRoutine(WaitForTeam());
+    if (MatchMaking::instance) MatchMaking::instance->currentStatus = MatchMaking::Status::match;
+    if (Rooms().InRoom()) Rooms().CurrentRoom().SetPlayerTtl(kKeptPlaceMs);
+    PrepareControls();
+    if (PersistentMenuManager::instance) {
+        PersistentMenuManager::instance->DisableActiveMenu();
+        PersistentMenuManager::instance->CloseProgressionPanel();
+    }
+    PrepareMenus();
+}
 
-void GameManager::Update() {}
+void GameManager::PrepareControls() {
+    const SettingsManager* settings = SettingsManager::instance.Get();
+    InvertControls(settings && settings->GetInvert());
+    // The saved layout is laid over the controls editor, which a HUD may lack.
+    const ControlsManager* controls = ControlsManager::instance.Get();
+    if (settings && controls && controls->controlsEditor) SettingsManager::instance->SetCustomControls();
+    HideJoysticks(settings && settings->GetHideJoysticks());
+}
 
-void GameManager::OnDisable() {}
+void GameManager::PrepareMenus() {
+    if (MatchMaking::instance) {
+        MatchMaking::instance->EnableMatchmakingMenu(false);
+        MatchMaking::instance->DeactivateSearchPanel();
+    }
+    if (GameMenuManager::instance) GameMenuManager::instance->ToggleWeaponSelection(true, false);
+}
 
-void GameManager::OnReconnected() {}
+void GameManager::Update() {
+    if (isActive) gameTime += DeltaTime();
+}
+
+void GameManager::OnDisable() {
+    if (!timer) return;
+    timer->OnCountdownTimerHasExpired.Unsubscribe(*this);
+    timer->OnTimerStarted.Unsubscribe(*this);
+}
+
+Routine GameManager::WaitForTeam() {
+    co_await Seconds(kTeamPollSeconds);
+    while (!MatchMaking::instance || !MatchMaking::instance->teamSet) {
+        log::Info("waiting for team join");
+        co_await NextFrame();
+        co_await Seconds(kTeamPollSeconds);
+    }
+    InitAfterTeamJoin();
+}
+
+// Every piece is optional: a scene without a mode, a scoreboard or a cart still gets its avatar.
+void GameManager::InitAfterTeamJoin() {
+    SpawnPlayer();
+    SetEndZoneParticles();
+    if (payloadManager && payloadManager->payloadUI) payloadManager->payloadUI->StartAfterTeamJoin();
+    if (ScoreboardManager::instance) ScoreboardManager::instance->StartAfterTeamJoin();
+    if (MatchMaking::instance) MatchMaking::instance->SetChatToTeams();
+}
+
+void GameManager::ResetStartingHealth() {
+    currentHealth = title::Integer(title::kMaxHealth).value_or(kStartingHealth);
+    currentShieldHealth = kStartingShieldHealth;
+}
+
+void GameManager::SpawnPlayer() {
+    if (localPlayer) return;
+    ResetStartingHealth();
+    const Team team = LocalTeam();
+    CreateAvatar(kDefaultOperator, GetRandomSpawnPoint(team), FacingOf(team));
+}
+
+void GameManager::CreateAvatar(std::string_view name, Vec3 position, Quat rotation) {
+    const Ref<Object> avatar =
+        NetworkInstantiate(fmt::format("{}{}", kOperatorFolder, name), position, rotation);
+    if (!avatar) return;
+    localPlayer = avatar;
+    localPlayerManager = avatar->Get<PlayerManager>();
+}
+
+Vec3 GameManager::GetRandomSpawnPoint(Team team) {
+    const Vec3 offset(static_cast<float>(RandomRange(0, 2)), 0, static_cast<float>(RandomRange(0, 2)));
+    const Ref<Object>& group = team == Team::Blue ? spawnPointsBlue : spawnPointsRed;
+    if (team == Team::None || !group || group->Children().empty()) {
+        log::Error("Team has not been set");
+        return {};
+    }
+    const auto points = group->Children();
+    return points[static_cast<std::size_t>(RandomRange(0, static_cast<int>(points.size())))]->Position() +
+           offset;
+}
+
+void GameManager::SelectOperator(const std::string& name) {
+    if (!GetRuntime().GetRegistry().FindTemplate(kOperatorFolder + name)) {
+        log::Warning("There is no operator {}; the avatar stays as it is", name);
+        return;
+    }
+    const Ref<PlayerHealth> health = localPlayer ? localPlayer->Get<PlayerHealth>() : Ref<PlayerHealth>();
+    if (health && health->dead) {
+        // A swap now would stand up a living avatar with no health; the respawn comes first.
+        StopRoutine(kSwapRoutine);
+        StartRoutine(kSwapRoutine, SwapAfterRespawn(name));
+        return;
+    }
+    // An avatar that has not started yet has no health of its own to hand on.
+    if (health && health->IsRunning()) {
+        currentHealth = health->currentHealth;
+        const Ref<PlayerShield> shield = localPlayer->Get<PlayerShield>();
+        currentShieldHealth = shield ? shield->health : kStartingShieldHealth;
+    } else {
+        ResetStartingHealth();
+    }
+
+    const Team team = LocalTeam();
+    Vec3 position = GetRandomSpawnPoint(team);
+    if (localPlayer) {
+        position = localPlayer->Position();
+        if (localPlayerManager) localPlayerManager->UpdateWeaponStats();
+        Show(detonateButton, false);
+        NetworkDestroy(*localPlayer);
+        localPlayer = {};
+        localPlayerManager = {};
+    }
+    CreateAvatar(name, position, FacingOf(team));
+    lastOperator = name;
+    if (UltimateManager::instance) UltimateManager::instance->DeactivateUltimate();
+    if (GameMenuManager::instance) GameMenuManager::instance->ToggleWeaponSelection(false, true);
+}
+
+Routine GameManager::SwapAfterRespawn(std::string name) {
+    while (localPlayer && localPlayer->Get<PlayerHealth>() && localPlayer->Get<PlayerHealth>()->dead) {
+        co_await NextFrame();
+    }
+    SelectOperator(name);
+}
+
+Team GameManager::LocalTeam() {
+    return Rooms().LocalPlayer().GetTeam();
+}
+
+Team GameManager::OpponentTeam() {
+    if (enemyTeam == Team::None) enemyTeam = LocalTeam() == Team::Red ? Team::Blue : Team::Red;
+    return enemyTeam;
+}
+
+void GameManager::EnableOutOfBounds(bool state) {
+    Show(outOfBoundsPanel, state);
+}
+
+void GameManager::ActivateHitmarker() {
+    if (!hitMarker) return;
+    hitMarker->SetActive(false);
+    hitMarker->SetActive(true);
+}
+
+void GameManager::SetEndZoneParticles() {
+    if (LocalTeam() == Team::None && MatchMaking::instance) MatchMaking::instance->SoloCheckTeamCount();
+    const bool red = LocalTeam() == Team::Red;
+    const auto mark = [](const Ref<Object>& zone, std::size_t child) {
+        if (zone && zone->Children().size() > child) zone->Children()[child]->SetActive(true);
+    };
+    mark(TeamRedEndZone, red ? 1 : 0);
+    mark(TeamBlueEndZone, red ? 0 : 1);
+}
+
+void GameManager::DeactivateControlEditor() {
+    const ControlsManager* controls = ControlsManager::instance.Get();
+    if (SettingsManager::instance && controls && controls->controlsEditor)
+        SettingsManager::instance->ActivateControlsEditor(false);
+}
+
+void GameManager::StartCountdownTimer() {
+    PersistentMenuManager* menu = PersistentMenuManager::instance.Get();
+    if (!timer || !menu) return;
+    timer->Text = menu->endOfMatchTimerText;
+    if (menu->endOfMatchTimerText) menu->endOfMatchTimerText->GetObject().SetActive(true);
+    Show(menu->endOfMatchMenuButtonIcon, false);
+    if (menu->endOfMatchMenuButton) menu->endOfMatchMenuButton->interactable = false;
+    timer->StartTimer();
+}
+
+void GameManager::OnTimerStarted() {
+    if (MenuManager::instance && MenuManager::instance->endOfMatchTimerText)
+        MenuManager::instance->endOfMatchTimerText->SetText("Loading..");
+}
+
+// Raised on the master client only.
+void GameManager::CountdownTimerHasExpired() {
+    PersistentMenuManager* menu = PersistentMenuManager::instance.Get();
+    if (!menu) return;
+    if (menu->endOfMatchTimerText) menu->endOfMatchTimerText->GetObject().SetActive(false);
+    Show(menu->endOfMatchMenuButtonIcon, true);
+    if (menu->endOfMatchMenuButton) menu->endOfMatchMenuButton->interactable = true;
+}
+
+void GameManager::OnReconnected() {
+    if (!Rooms().InRoom() || !MatchMaking::instance ||
+        MatchMaking::instance->currentStatus != MatchMaking::Status::match || !payloadManager)
+        return;
+    const Room& room = Rooms().CurrentRoom();
+    const std::optional<std::string> winner = room.Property<std::string>(kWinnerProperty);
+    const std::optional<int> progress = room.Property<int>(kProgressProperty);
+    if (winner && progress) payloadManager->_CheckIfWon(*winner, *progress);
+}
+
+// PENDING(progress): the end-of-match bookkeeping comes with statistics and the match history.
+
+void GameManager::UpdateStatsToPlayFab(const std::string& /*winningTeam*/) {}
+
+void GameManager::UpdateCombatLogs() {}
 
 }  // namespace railhead

@@ -1,6 +1,6 @@
 """Each weapon's own voice."""
 
-from kit.sound import drive, mix, reverb
+from kit.sound import drive, looped, mix, reverb
 from sounds.pieces import burst, latch, swish, thump
 
 
@@ -24,11 +24,19 @@ def shotgun(seed):
     return mix(blast, (0.34, 0.3 * latch(950, seed)), (0.45, 0.35 * latch(1300, seed + 1)))
 
 
+def burst_of(shots, interval):
+    """Shots at an automatic gun's cadence, as a seamless loop that plays from the first shot to the last."""
+    return looped(mix(*((index * interval, shot) for index, shot in enumerate(shots))), interval * len(shots))
+
+
+RIFLE_INTERVAL = 0.11
+
 SOUNDS = {
     "assault_rifle1": (rifle(105, 1), -17),
     "assault_rifle2": (rifle(112, 2), -17),
     "assault_rifle3": (rifle(99, 3), -17),
     "assault_rifle_ultimate": (gunshot(72, 0.036, 9000, 4), -15),
+    "assault_rifle_burst": (burst_of([rifle(99 + 6 * (i % 3), 30 + i) for i in range(8)], RIFLE_INTERVAL), -17),
     "shotgun1": (shotgun(1), -12),
     "shotgun2": (shotgun(2), -12),
     "bulldog1": (gunshot(64, 0.05, 3400, 5, tail=0.45), -13),

@@ -7,6 +7,7 @@
 #include "content/frontend/menu/menu_set.h"
 #include "content/frontend/menu/shell.h"
 #include "content/frontend/settings/settings_page.h"
+#include "content/match/end_of_match.h"
 #include "content/matchmaking/match_making_screens.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene.h"
@@ -33,6 +34,7 @@ void BuildPersistentCanvas(Scene& scene) {
     // Friends, chat and leaderboards.
 
     // The end of a match.
+    BuildEndOfMatch(shell);
 
     // The developer's panel.
 }

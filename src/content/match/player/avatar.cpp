@@ -1,18 +1,81 @@
 #include "content/match/player/avatar.h"
 
+#include "content/actors/character.h"
+#include "content/match/player/operators.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/scene.h"
+#include "engine/effects/ribbon.h"
+#include "engine/physics/character_controller.h"
 #include "engine/view/camera.h"
 #include "engine/view/vignette.h"
+#include "game/common/tags.h"
+#include "game/match/player/photon_animator_view_custom.h"
+#include "game/match/player/photon_transform_view_player.h"
+#include "game/match/player/player_health.h"
+#include "game/match/player/player_manager.h"
+#include "game/match/player/player_move.h"
 #include "game/match/player/view/follow_player.h"
+#include "online/objects/network_object.h"
 
 namespace railhead {
 namespace {
 
 /// Looks down on the field from behind the avatar.
 constexpr float kCameraPitch = 50;
+/// Root motion carries it 6 units a second at a "Speed" of 1: this is 4, and 6 during an ultimate.
+constexpr float kMaxSpeed = 2.0f / 3;
+constexpr float kGravity = -20;
+constexpr float kCapsuleHeight = 2;
+constexpr float kCapsuleRadius = 0.6f;
+constexpr float kTrailSeconds = 0.25f;
+
+CharacterController& AddBody(Object& root) {
+    CharacterController& body = root.Add<CharacterController>();
+    body.SetHeight(kCapsuleHeight);
+    body.SetRadius(kCapsuleRadius);
+    body.SetCenter(kUp * (kCapsuleHeight / 2));
+    return body;
+}
 
 }  // namespace
+
+void BuildAvatar(Object& root, const OperatorKit& kit) {
+    root.tag = tags::kPlayer;
+    root.Add<NetworkObject>();
+    AddBody(root);
+
+    const CharacterLook look{.gun = kit.weapon};
+    const Character character = BuildCharacter(root, look);
+    Animator& animator = *character.animator;
+
+    Trail& trail = root.Add<Trail>();
+    trail.lifetime = kTrailSeconds;
+
+    PlayerMove& move = root.Add<PlayerMove>([](PlayerMove& added) {
+        added.maxSpeed = kMaxSpeed;
+        added.gravity = kGravity;
+    });
+    move.SetEnabled(false);
+
+    // The order of these fixes the order of their blocks in the avatar's stream.
+    root.Add<PhotonTransformViewPlayer>();
+    root.Add<PhotonAnimatorViewCustom>();
+    PlayerHealth& health = root.Add<PlayerHealth>();
+    if (kit.addWeapon) kit.addWeapon(root);
+
+    root.Add<PlayerManager>([&](PlayerManager& manager) {
+        manager.playerWeapon = kit.weapon;
+        manager.weaponPrefab = kit.name;
+        manager.playerHealth = health;
+        manager.playerMove = move;
+        manager.anim = animator;
+        manager.skinParent = root.FindChild(look.body);
+        manager.currentWeapon = character.points.weaponHand->FindChild(kit.weapon);
+        manager.firePoint = character.gun.firePoint;
+        manager.trailRenderer = trail;
+    });
+    root.Add<PlayerSync>();
+}
 
 Object& BuildMatchCamera(Scene& scene, Vec3 start) {
     Object& eye = scene.Create("mainCamera");

@@ -14,6 +14,8 @@ public:
     void LevelUp(int /*value*/) {}
     int GetRewardCoinsAmountForLevel(int /*level*/) const { return 0; }
     void EnableLevelledUp(int /*rank*/) {}
+    /// Shown on the HUD and added to the match's record, after the multipliers.
+    void AddExperienceInGame(int /*amount*/) {}
 };
 
 }  // namespace railhead

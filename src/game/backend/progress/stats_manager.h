@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/behaviour.h"
 #include "engine/core/instance.h"
 
@@ -12,6 +14,9 @@ public:
     static constexpr Instance<StatsManager> instance{};
 
     void UpdateMainMenuStats() {}
+
+    /// The rows of the end-of-match figures, shown one after another.
+    std::vector<Ref<Object>> endGameStats;
 };
 
 }  // namespace railhead

@@ -19,7 +19,11 @@ public:
 private:
     void OnEnable() override;
     void Update() override;
+    void Orient();
+    Routine Expire();
     void GoBackIntoObjectPool();
+
+    float age_ = 0;
 };
 
 /// The pool of hit-direction markers.

@@ -31,6 +31,7 @@ public:
 
 private:
     void OnEnable() override;
+    Routine ReturnToPool();
 };
 
 /// Says who destroyed whom or what. Players are named by actor number, and accomplice 0 is nobody.
@@ -58,6 +59,9 @@ public:
 private:
     void OnCreate() override;
     KillFeedUI& ShowLine(const std::string& victim, int killer, int accomplice, std::uint8_t weapon);
+    /// The local player's own kills and assists stand out.
+    void Highlight(KillFeedUI& line, int killer, int accomplice, Colour background);
+    void Place(KillFeedUI& line);
 };
 
 }  // namespace railhead

@@ -77,12 +77,19 @@ private:
     void _Killed(int victim, int attacker, int accomplice, std::uint8_t weapon);
     void _Respawn(Vec3 point);
 
+    /// Whether the owner counts a hit from this attacker: not while dead, nor from a team-mate.
     bool TakesHitFrom(int actor) const;
     void BookHit(std::uint8_t attacker, std::uint8_t amount);
     int GetAccomplace(int killer);
+    void ShowDamageNumber(float amount, Vec3 hitpoint);
+    void ShowImpact(Vec3 hitpoint, bool ultimate);
     void Killed(std::uint8_t weapon, int attacker);
+    /// What every client shows of a death.
     void Fall();
+    void LeaveDrop();
+    Routine RespawnLater();
     Routine PulseVignette();
+    void SetVignette(float softness);
 
     AssistTally accomplices;
     bool vigFadeStarted = false;

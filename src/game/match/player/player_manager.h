@@ -143,7 +143,7 @@ private:
     void OnTriggerExit(Collider& other) override;
     void DeclareCalls(CallTable& calls) const override;
 
-    void ReplaceAfterRejoin();
+    bool ReplaceAfterRejoin();
     void SetPlayerInput();
     void SetCameraTarget();
     void SetPlayer();

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/instance.h"
 #include "game/common/sound.h"
 #include "online/objects/network_behaviour.h"
 
@@ -79,7 +80,14 @@ private:
     void Declare(const std::string& winner);
     void End(const std::string& winner);
     Routine Explode();
+    void PlayExplosionSound();
     void TakeOverIfSilent(const Collider& other);
+    /// The clock: the parent of the match timer's text.
+    Ref<Object> ClockDisplay() const;
+    void ShowMatchPhase();
+
+    /// The scene's manager, for `payloadActivated`.
+    static constexpr Instance<PayloadManager> current_{};
 
     bool activated_ = false;
     bool canPayloadMoveForward = false;
@@ -87,6 +95,7 @@ private:
     bool payloadBlockedStarted = false;
     bool playingMoveSound = false;
     bool matchTimerExpired = false;
+    bool matchTimerStarted = false;
     double lastMessageTime = 0;
 };
 

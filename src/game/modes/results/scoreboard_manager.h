@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <string>
 
 #include "engine/core/instance.h"
@@ -33,12 +34,20 @@ public:
     Ref<ui::Text> killsText;
     Ref<ui::Text> deathsText;
     Ref<ui::Text> assistsText;
+    /// Coloured with the others, but not written.
+    Ref<ui::Text> accuracyText;
+    Ref<ui::Text> objectiveTimeText;
     Ref<ui::Image> gradeImage;
 
     void UpdateScoreboardUI();
+    /// Any grade that a peer sends shows one of the badges.
     void SetGrade(int grade);
     void SetTextColor(Colour colour);
     void ToggleMyProfile();
+    void ToggleScoreboard();
+
+private:
+    void Start() override;
 };
 
 /// Lists the room's players by side, and keeps their figures and the HUD's kill counter current.
@@ -74,6 +83,8 @@ private:
     void AddRow(const RoomPlayer& player);
 
     bool teamKnown_ = false;
+    /// One row for each player, however often it is asked for.
+    std::set<int> rowActors_;
 };
 
 }  // namespace railhead

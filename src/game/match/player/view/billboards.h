@@ -7,11 +7,14 @@ namespace railhead {
 namespace ui {
 class Image;
 }
+class Camera;
 
 /// Keeps a world canvas facing the match's camera, from either end of the map.
 class LookAtCamera : public Behaviour {
 private:
     void LateUpdate() override;
+
+    Ref<Camera> lookTarget;
 };
 
 /// The canvas over an avatar's head.
@@ -26,6 +29,8 @@ public:
 class PlayerWorldCanvas : public Behaviour {
 private:
     void LateUpdate() override;
+
+    Ref<Camera> main;
 };
 
 }  // namespace railhead

@@ -1,0 +1,100 @@
+#include "content/match/match_hud.h"
+
+#include "content/kit/kit.h"
+#include "game/match/controls/controls_manager.h"
+#include "game/match/controls/desktop_controls.h"
+#include "game/match/controls/variable_joystick.h"
+#include "game/match/game_menu_manager.h"
+#include "game/match/player/player_move.h"
+#include "game/match/ultimate_manager.h"
+
+namespace railhead {
+namespace {
+
+using namespace kit;
+
+/// Where each stick's base rests, from its corner of the screen.
+constexpr Vec2 kMoveRest{240, 224};
+constexpr Vec2 kLookRest{-240, 224};
+constexpr float kSmallButton = kTouchSize;
+
+/// The half of the screen is the stick's parent, which the stick layout swaps.
+VariableJoystick& AddJoystick(Widget& screen, const char* half, const char* name, const Anchor& side,
+                              const Anchor& corner, Vec2 rest) {
+    Widget& area = screen.Add(half, {.anchor = side});
+    const Stick stick = AddStick(area, name, {.anchor = kFill}, corner, rest);
+    return stick.area.GetObject().Add<VariableJoystick>([&](VariableJoystick& joystick) {
+        joystick.background = stick.base;
+        joystick.handle = stick.handle;
+    });
+}
+
+ActionButton AddAction(Widget& screen, const char* name, const char* icon, Vec2 position, Key key,
+                       const char* keyName) {
+    const ActionButton action =
+        AddActionButton(screen, name, icon, {.anchor = kBottomRight.Centred(), .position = position});
+    AddShortcut(action.button, key, keyName);
+    return action;
+}
+
+/// A warning and the seconds left, with no words to translate.
+void AddOutOfBounds(Widget& screen, MatchHud& hud) {
+    Image& panel = AddPlate(screen, "OutOfBounds",
+                            {.anchor = kTop.Centred(), .position = {0, -240}, .size = {kFit, 96}});
+    AddIcon(panel, "warning", 56, kBad);
+    hud.outOfBoundsText = AddLabel(panel, {}, Tinted(Sized(kHeading, 54), kBad), {.size = {160, kFit}});
+    panel.GetObject().SetActive(false);
+    hud.outOfBoundsPanel = panel.GetObject();
+}
+
+void ActivateUltimate() {
+    if (UltimateManager::instance) UltimateManager::instance->ActivateUltimate();
+}
+
+}  // namespace
+
+MatchHud BuildMatchHud(Object& root) {
+    MatchHud hud;
+    Canvas& sticks = AddScreen(root.CreateChild("ControlsCanvas"));
+    hud.controlsCanvas = sticks;
+    hud.moveJoystick =
+        AddJoystick(sticks, "MoveHalf", "MoveStick", {{0, 0}, {0.5f, 1}}, kBottomLeft, kMoveRest);
+    hud.lookJoystick =
+        AddJoystick(sticks, "LookHalf", "LookStick", {{0.5f, 0}, {1, 1}}, kBottomRight, kLookRest);
+
+    Canvas& buttons = AddScreen(root.CreateChild("MainCanvas"), 1);
+    hud.mainCanvas = buttons;
+    ControlsManager& controls = buttons.GetObject().Add<ControlsManager>();
+    hud.controls = controls;
+    PlayerActions& actions = buttons.GetObject().Add<PlayerActions>();
+
+    AddAction(buttons, "RollButton", "roll", {-496, 128}, Key::Space, "Space")
+        .button.Wire(actions, &PlayerActions::Roll);
+    AddAction(buttons, "UltimateButton", "ultimate", {-432, 376}, Key::Q, "Q").button.Wire(ActivateUltimate);
+    const ActionButton tactical = AddAction(buttons, "TacticalButton", "shield", {-176, 472}, Key::E, "E");
+    tactical.button.Wire(controls, &ControlsManager::ActivateSecondary);
+    controls.StandardButton = tactical.button.GetObject();
+    controls.StandardButtonIcon = tactical.button.icon;
+    controls.StandardButtonProgress = tactical.progress;
+
+    // Under the scoreboard's toggle and the kill count, which hold the corner itself.
+    Widget& corner = AddRow(
+        buttons, {.anchor = kTopRight, .position = {0, -(kTouchSize + kGap)}, .margin = kScreenMargin});
+    const Box small{.size = Vec2(kSmallButton)};
+    Button& voice = AddActionButton(corner, "VoiceButton", "mute", small).button;
+    voice.Wire(controls, &ControlsManager::ToggleVoice);
+    controls.voiceChatButton = voice.GetObject();
+    controls.voiceChatIcon = voice.icon;
+    controls.micOn = "icons/mic";
+    controls.micOff = "icons/mute";
+
+    AddOutOfBounds(buttons, hud);
+
+    root.Add<DesktopControls>([&](DesktopControls& desktop) {
+        desktop.moveJoystick = hud.moveJoystick;
+        desktop.lookJoystick = hud.lookJoystick;
+    });
+    return hud;
+}
+
+}  // namespace railhead

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/core/ref.h"
+
+namespace railhead {
+
+namespace ui {
+class Canvas;
+class Text;
+}  // namespace ui
+class ControlsManager;
+class Object;
+class VariableJoystick;
+
+/// The controls that lie over a match.
+struct MatchHud {
+    /// Holds the two sticks and nothing else.
+    Ref<ui::Canvas> controlsCanvas;
+    /// The buttons, above the sticks.
+    Ref<ui::Canvas> mainCanvas;
+    Ref<VariableJoystick> moveJoystick;
+    Ref<VariableJoystick> lookJoystick;
+    Ref<ControlsManager> controls;
+    /// Shown, hidden, while the avatar is outside the map, with the seconds it has left in `outOfBoundsText`.
+    Ref<Object> outOfBoundsPanel;
+    Ref<ui::Text> outOfBoundsText;
+};
+
+/// The two sticks, one on each half of the screen, and the roll, ultimate, tactical, scoreboard and
+/// microphone buttons, with their keys for a computer: W A S D and the mouse work the sticks; Space, Q, E and
+/// Tab the buttons.
+MatchHud BuildMatchHud(Object& root);
+
+}  // namespace railhead

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace railhead {
+
+class Scene;
+struct MapScene;
+
+/// Adds the payload mode to a staged payload map: the palette, the in-match menu, the cart's rules with their
+/// two countdowns, the end of the match, and the HUD's objective, scoreboard and kill feed.
+void BuildPayloadMode(Scene& scene, const MapScene& map);
+
+}  // namespace railhead

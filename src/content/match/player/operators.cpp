@@ -1,0 +1,33 @@
+#include "content/match/player/operators.h"
+
+#include <fmt/format.h>
+
+#include "content/actors/character.h"
+#include "content/match/player/avatar.h"
+#include "engine/core/registry.h"
+
+namespace railhead {
+namespace {
+
+constexpr OperatorKit kOperators[] = {
+    {.name = "AssaultRifle", .weapon = "assault_rifle", .ammo = 100},
+};
+
+}  // namespace
+
+std::span<const OperatorKit> Operators() {
+    return kOperators;
+}
+
+void RegisterOperators(Registry& registry) {
+    for (const OperatorKit& kit : Operators()) {
+        registry.AddTemplate(fmt::format("operators/{}", kit.name),
+                             [&kit](Object& root) { BuildAvatar(root, kit); });
+        registry.AddTemplate(fmt::format("weapons/{}", kit.name), [&kit](Object& root) {
+            const GunPoints points = BuildGun(root, kit.weapon);
+            if (kit.rigModel) kit.rigModel(root, points);
+        });
+    }
+}
+
+}  // namespace railhead
