@@ -23,6 +23,7 @@
 #include "game/match/player/player_shield.h"
 #include "game/match/ultimate_manager.h"
 #include "game/matchmaking/match_making.h"
+#include "game/modes/bots/bot_kind.h"
 #include "game/modes/payload/payload_manager.h"
 #include "game/modes/payload/payload_ui.h"
 #include "game/modes/results/game_over.h"
@@ -138,7 +139,18 @@ void GameManager::SpawnPlayer() {
     if (localPlayer) return;
     ResetStartingHealth();
     const Team team = LocalTeam();
+    if (const std::optional<BotKind> kind = LocalBotKind())
+        return SpawnBot(NameOf(*kind), GetRandomSpawnPoint(team));
     CreateAvatar(kDefaultOperator, GetRandomSpawnPoint(team), FacingOf(team));
+}
+
+void GameManager::SpawnBot(std::string_view kind, Vec3 position) {
+    const BotKind bot = BotKindNamed(kind);
+    const std::string wanted(OperatorOf(bot));
+    // An operator that this build lacks is played by the rifle, so that the bot still has an avatar.
+    const bool known = GetRuntime().GetRegistry().FindTemplate(kOperatorFolder + wanted) != nullptr;
+    CreateAvatar(known ? wanted : kDefaultOperator, position, kNoRotation);
+    if (localPlayer) AttachSteering(*localPlayer, bot);
 }
 
 void GameManager::CreateAvatar(std::string_view name, Vec3 position, Quat rotation) {

@@ -35,6 +35,7 @@ protected:
     Vec3 CartPosition() const;
     /// The opponents' colliders within `radius`.
     std::vector<Ref<Collider>> Opponents(float radius) const;
+    static bool IsMatchRunning();
 
     void Halt();
     void WalkOn();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include "game/modes/bots/bot_steering.h"
@@ -17,7 +18,8 @@ private:
 
     Routine FollowTarget();
     Routine ShootTarget();
-    std::optional<Vec3> FirstOpponentWithin(float radius) const;
+    /// The position of the first other avatar within `radius` of which `fits` holds.
+    std::optional<Vec3> FirstOpponentWithin(float radius, const std::function<bool(Vec3)>& fits) const;
 
     /// Lives for one physics step, and the next is spent closing in. The aim is therefore held and released
     /// in turn, and the shotgun fires on each release.
