@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "engine/ui/button.h"
 #include "game/common/scene_names.h"
 #include "game/match/game_manager.h"
@@ -70,6 +72,27 @@ TEST(BotSteering, BotsOfEveryKindRunToTheCartInAMatch) {
     // Through the pre-match and on: the cart is where they gather.
     game.Run(20s);
     for (Client* bot : game.Bots()) EXPECT_LT(FromCart(*bot), 6) << bot->Name();
+
+    // Both teams are at the cart now, within reach of each other: every bot aims, and so fires.
+    std::set<std::string> aimed;
+    const auto aiming = [](Client& bot) {
+        return bot.Do(
+            [] { return !IsZero(GameManager::instance->localPlayer->Get<PlayerMove>()->r_moveDirection); });
+    };
+    const bool allAimed = game.RunUntil(
+        [&] {
+            for (Client* bot : game.Bots()) {
+                if (aiming(*bot)) aimed.insert(bot->Name());
+            }
+            return aimed.size() == game.Bots().size();
+        },
+        30s);
+    EXPECT_TRUE(allAimed) << aimed.size() << " of them aimed";
+
+    // Once the match is over they drop their targets and lower their guns.
+    for (Client* bot : game.Bots()) bot->Do([] { GameManager::instance->isActive = false; });
+    game.Run(1s);
+    for (Client* bot : game.Bots()) EXPECT_FALSE(aiming(*bot)) << bot->Name();
     EXPECT_EQ(game.ErrorCount(), 0);
 }
 
