@@ -5,10 +5,12 @@
 #include "base/log.h"
 #include "engine/core/registry.h"
 #include "engine/core/runtime.h"
+#include "engine/navigation/navigation.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "engine/ui/widget.h"
 #include "game/backend/gateway/title_data.h"
+#include "game/common/tags.h"
 #include "game/frontend/developer/developer_settings.h"
 #include "game/frontend/menu/menu_manager.h"
 #include "game/frontend/menu/persistent_menu_manager.h"
@@ -151,6 +153,10 @@ void GameManager::SpawnBot(std::string_view kind, Vec3 position) {
     const bool known = GetRuntime().GetRegistry().FindTemplate(kOperatorFolder + wanted) != nullptr;
     CreateAvatar(known ? wanted : kDefaultOperator, position, kNoRotation);
     if (localPlayer) AttachSteering(*localPlayer, bot);
+    // Bots walk round the cart rather than into it, also while it moves.
+    if (const Ref<Object> cart = GetRuntime().FindByTag(tags::kCartModel)) {
+        if (const Ref<NavObstacle> obstacle = cart->Get<NavObstacle>()) obstacle->carving = true;
+    }
 }
 
 void GameManager::CreateAvatar(std::string_view name, Vec3 position, Quat rotation) {
