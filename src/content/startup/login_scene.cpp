@@ -20,6 +20,8 @@ using namespace kit;
 
 /// The documents are also opened from the menu's account panel, and lie over it.
 constexpr int kDocumentOrder = 70;
+/// Over the menus, under their dialogs.
+constexpr int kBotKindsOrder = 60;
 constexpr char kTitleId[] = "railhead";
 constexpr float kSide = 64;
 constexpr Box kFormBox{.anchor = kBottomRight, .position = {-kSide, kSide}, .size = {640, 648}};
@@ -195,14 +197,14 @@ void AddBotsManager(Scene& scene, PlayFabManager& gateway) {
     Object& root = scene.Create("BotsManager");
     root.SetActive(false);
     BotsManager& bots = root.Add<BotsManager>();
-    Canvas& screen = AddScreen(root.CreateChild("BotKinds"));
+    Canvas& screen = AddScreen(root.CreateChild("BotKinds"), kBotKindsOrder);
     bots.GUI = screen.GetObject();
-    Widget& row = AddRow(screen, {.anchor = kTopRight, .position = {-kSide, -kScreenMargin}});
+    Widget& column = AddColumn(screen, {.anchor = kMiddleLeft, .position = {kSide, 0}});
     const std::array<Ref<ui::Image>*, kBotKindNames.size()> images{&bots.assaultRifle, &bots.shotgun,
                                                                    &bots.shootless};
     for (std::size_t i = 0; i < kBotKindNames.size(); ++i) {
         const std::string kind(kBotKindNames[i]);
-        Button& button = AddButton(row, kind, Literal(kind));
+        Button& button = AddButton(column, kind, Literal(kind));
         button.Wire(bots, &BotsManager::SetBotType, kBotKindNames[i]);
         *images[i] = button;
     }

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "game/backend/gateway/play_fab_manager.h"
 #include "game/common/scene_names.h"
 #include "game/frontend/menu/persistent_menu_manager.h"
@@ -196,6 +197,27 @@ TEST(BotKinds, ABotAccountPlaysItsStoredKindAndAnUnknownOneAsARifleBot) {
         EXPECT_EQ(PublishedKind(bot.Device()), test.played) << test.stored.value_or("none");
         EXPECT_EQ(game.ErrorCount(), 0);
     }
+}
+
+TEST(BotKinds, AKindChosenOnThePanelIsKeptWhenTheGamePauses) {
+    harness::GameCluster game;
+    GameClient& bot = game.AddPlayer({.account = {.records = {{"bot", "true"}}}});
+    ASSERT_TRUE(game.RunUntil([&] { return IsSearchingBot(bot.Device()); }, 20s));
+    EXPECT_EQ(PublishedKind(bot.Device()), "AssaultRifleBot");
+    // Whoever watches a bot first sees the question of its first search.
+    if (bot.Ui().IsVisible("PopUp")) bot.Ui().Press("PopUp/Confirm");
+    bot.Ui().Press("BotKinds/ShootlessBot");
+    EXPECT_EQ(PublishedKind(bot.Device()), "ShootlessBot");
+    bot.Do([] {
+        EXPECT_EQ(BotsManager::instance->shootless->tint, BotsManager::instance->highlightColor);
+        EXPECT_EQ(BotsManager::instance->assaultRifle->tint, BotsManager::instance->defaultColor);
+    });
+
+    bot.Restart();
+    bot.GoToMenu();
+    ASSERT_TRUE(game.RunUntil([&] { return IsSearchingBot(bot.Device()); }, 20s));
+    EXPECT_EQ(PublishedKind(bot.Device()), "ShootlessBot");
+    EXPECT_EQ(game.ErrorCount(), 0);
 }
 
 TEST(BotKinds, OnlyTheMarkTrueMakesABotAndLoggingOutEndsIt) {
