@@ -13,6 +13,7 @@
 #include "game/match/player/view/follow_player.h"
 #include "game/match/player/view/player_name_tag.h"
 #include "game/matchmaking/match_making.h"
+#include "game/modes/bots/bot_kind.h"
 #include "online/rooms/rooms_client.h"
 
 namespace railhead {
@@ -51,7 +52,14 @@ void PlayerManager::OnCreate() {
     if (MatchMaking::instance) MatchMaking::instance->playerCharacters[playerID] = GetObject();
 }
 
-void PlayerManager::Start() {}
+void PlayerManager::Start() {
+    if (IsMine()) SetupLocalBot();
+}
+
+// For an avatar that came another way than the bot's spawn, such as after a rejoin.
+void PlayerManager::SetupLocalBot() {
+    if (const std::optional<BotKind> kind = LocalBotKind()) AttachSteering(GetObject(), *kind);
+}
 
 // The replacement is set up within this call, so this copy, which is on its way out, must not take back the
 // camera, the controller's reference or the actor's entry afterwards.

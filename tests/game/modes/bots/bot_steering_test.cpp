@@ -21,6 +21,10 @@ using namespace std::chrono_literals;
 using harness::Client;
 using harness::GameClient;
 
+bool InRoom(Client& client) {
+    return client.Do([] { return Rooms().InRoom(); });
+}
+
 bool HasAvatar(Client& client) {
     return client.Do([] { return GameManager::instance && GameManager::instance->localPlayer; });
 }
@@ -88,6 +92,19 @@ TEST(BotSteering, BotsOfEveryKindRunToTheCartInAMatch) {
         },
         30s);
     EXPECT_TRUE(allAimed) << aimed.size() << " of them aimed";
+
+    // A bot that drops out and comes back steers its new avatar as it did the old.
+    Client& dropper = *game.Bots().front();
+    dropper.Line().cut = true;
+    ASSERT_TRUE(game.RunUntil([&] { return !InRoom(dropper); }, 15s));
+    dropper.Line().cut = false;
+    ASSERT_TRUE(game.RunUntil([&] { return InRoom(dropper) && HasAvatar(dropper); }, 30s));
+    game.Run(2s);
+    dropper.Do([] {
+        const Object& avatar = *GameManager::instance->localPlayer;
+        EXPECT_TRUE(avatar.Get<AssaultRifleBot>() || avatar.Get<ShotgunBot>());
+        EXPECT_TRUE(avatar.Get<PlayerMove>()->ignore);
+    });
 
     // Once the match is over they drop their targets and lower their guns.
     for (Client* bot : game.Bots()) bot->Do([] { GameManager::instance->isActive = false; });
