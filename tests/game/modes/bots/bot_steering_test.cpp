@@ -4,7 +4,10 @@
 
 #include <set>
 
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "engine/ui/button.h"
+#include "game/common/layers.h"
 #include "game/common/scene_names.h"
 #include "game/match/game_manager.h"
 #include "game/match/player/player_move.h"
@@ -92,6 +95,46 @@ TEST(BotSteering, BotsOfEveryKindRunToTheCartInAMatch) {
         },
         30s);
     EXPECT_TRUE(allAimed) << aimed.size() << " of them aimed";
+
+    // Walls all round a rifle bot block its line of fire whichever way it turns: it holds its fire until they
+    // are gone.
+    const auto rifle = std::ranges::find_if(game.Bots(), [](Client* bot) {
+        return bot->Do(
+            [] { return static_cast<bool>(GameManager::instance->localPlayer->Get<AssaultRifleBot>()); });
+    });
+    ASSERT_NE(rifle, game.Bots().end());
+    Client& caged = **rifle;
+    const Ref<Object> cage = caged.Do([] {
+        // Out of the crowd at the cart, yet within sight of it.
+        Object& avatar = *GameManager::instance->localPlayer;
+        const Vec3 cart = GameManager::instance->payload->Position();
+        const Vec3 at =
+            Vec3(cart.x, avatar.Position().y, cart.z) + 5.0f * Normalized(Flat(avatar.Position() - cart));
+        avatar.SetPosition(at);
+        Object& walls = Runtime::Current().GetScenes().Active().Create("Cage", at);
+        for (const Vec3 side : {Vec3(1, 0, 0), Vec3(-1, 0, 0), Vec3(0, 0, 1), Vec3(0, 0, -1)}) {
+            Object& wall = walls.CreateChild("Wall");
+            wall.SetPosition(at + 1.5f * side + Vec3(0, 1.5f, 0));
+            const bool acrossX = side.x != 0;
+            wall.Add<BoxCollider>().SetSize(acrossX ? Vec3(0.3f, 3, 3.3f) : Vec3(3.3f, 3, 0.3f));
+        }
+        return Ref<Object>(walls);
+    });
+    const bool opponentInSight = caged.Do([] {
+        const Team own = Rooms().LocalPlayer().GetTeam();
+        const Layer opponents = own == Team::Red ? layers::kBlue : layers::kRed;
+        const Vec3 at = GameManager::instance->localPlayer->Position();
+        return !Use<Physics>().OverlapSphere(at, 8, QueryFilter(LayerMask{opponents})).empty();
+    });
+    ASSERT_TRUE(opponentInSight);
+    bool firedInCage = false;
+    for (int frame = 0; frame < 120; ++frame) {
+        game.Step();
+        firedInCage = firedInCage || (frame > 2 && aiming(caged));
+    }
+    EXPECT_FALSE(firedInCage);
+    caged.Do([&] { cage->Destroy(); });
+    EXPECT_TRUE(game.RunUntil([&] { return aiming(caged); }, 5s));
 
     // A bot that drops out and comes back steers its new avatar as it did the old.
     Client& dropper = *game.Bots().front();
