@@ -110,8 +110,16 @@ bool FromJson(const Json& json, T& value) {
         value = json.String();
         return json.IsString();
     } else if constexpr (detail::kIs<T, std::optional>) {
-        value.reset();
-        return json.IsNull() || FromJson(json, value.emplace());
+        if (json.IsNull()) {
+            value.reset();
+            return true;
+        }
+        // Read into a local first: g++ 12 takes an emplace into a just-reset optional for a use of its old
+        // contents.
+        typename T::value_type read{};
+        const bool good = FromJson(json, read);
+        value = std::move(read);
+        return good;
     } else if constexpr (detail::kIs<T, std::vector>) {
         value.clear();
         for (const Json& item : json.Items()) {
