@@ -1,0 +1,56 @@
+#include "content/match/effects/tethers.h"
+
+#include "content/effects/streams.h"
+#include "engine/core/registry.h"
+#include "engine/effects/ribbon.h"
+#include "game/weapons/stations/heal_tether.h"
+
+namespace railhead {
+namespace {
+
+constexpr Colour kHealing = Colour::Hex(0x5BE37D);
+constexpr Colour kPayloadBeam = Colour::Hex(0xFFD23E);
+constexpr float kBeamWidth = 0.12f;
+constexpr Heat kGreenSparks{Colour::Hex(0xF2FFF4), kHealing, Colour::Hex(0x2E9E4F)};
+
+void BuildTether(Object& root, Colour colour) {
+    root.Add<Line>([&](Line& line) {
+        line.width = kBeamWidth;
+        line.startColour = colour.WithAlpha(0.9f);
+        line.endColour = colour.WithAlpha(0.5f);
+    });
+    root.Add<HealTether>([](HealTether& tether) {
+        tether.segments = 20;
+        tether.curveSize = 3;
+        tether.scrollSpeed = 2;
+        tether.animSpeed = 3;
+        tether.heightAdjustment = 1;
+        // A sine along the beam, fading over the bounce and vanishing at both ends.
+        tether.curve = Curve{{0, 0}, {0.25f, 1}, {0.5f, 0}, {0.75f, -1}, {1, 0}};
+        tether.effectOverTime = Curve{{0, 1}, {1, 0}};
+        tether.curveEffectOverDistance = Curve{{0, 0}, {0.5f, 1}, {1, 0}};
+    });
+    root.SetActive(false);
+}
+
+/// Green motes that rise round a player for as long as it is shown.
+void BuildSparkleGreen(Object& root) {
+    Streams streams(root);
+    ParticleSettings motes = streams.Sparks(0, kGreenSparks, {0.6f, 1.4f});
+    motes.emission.rate = 14;
+    motes.emission.duration = 1;
+    motes.emission.loop = true;
+    motes.gravity = -2;
+    streams.Add("Motes", motes);
+    root.SetActive(false);
+}
+
+}  // namespace
+
+void RegisterTethers(Registry& registry) {
+    registry.AddTemplate("particles/HealTether", [](Object& root) { BuildTether(root, kHealing); });
+    registry.AddTemplate("particles/PayloadTether", [](Object& root) { BuildTether(root, kPayloadBeam); });
+    registry.AddTemplate("particles/SparkleGreen", BuildSparkleGreen);
+}
+
+}  // namespace railhead
