@@ -50,15 +50,18 @@ public:
     /// 0 unless two attackers at least are booked: the other one who did most.
     int GetAccomplace(int killer) const { return accomplices.Accomplice(killer); }
 
+    // Remote calls, to every client. A hit counts only from the attacker that it names.
+    void _AddDamage(std::uint8_t amount, int actorNumber, std::uint8_t weapon);
+    void _DestroyReplenisher();
+    /// From the master, or the one who was a moment ago.
+    void _ReactivateReplenisher();
+
 protected:
     void DeclareCalls(CallTable& calls) const override;
 
 private:
     void Start() override;
 
-    void _AddDamage(std::uint8_t amount, int actorNumber, std::uint8_t weapon);
-    void _DestroyReplenisher();
-    void _ReactivateReplenisher();
     void respawnTimerHasExpired();
     void ShowDamageNumber(std::uint8_t amount);
     void SetFill(float fill);

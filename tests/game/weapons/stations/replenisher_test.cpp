@@ -138,5 +138,24 @@ TEST_F(BaseStations, TheAccompliceIsTheOtherAttackerWhoDidMostOverEveryLifeOfThe
     EXPECT_EQ(Blue(0).GetAccomplace(red1), red2);
 }
 
+TEST_F(BaseStations, AHitCountsOnlyFromTheAttackerItNamesAndOnlyTheMasterBringsAStationBack) {
+    const int red1 = room[1].Do([&] { return room[1].Rooms().LocalPlayer().Actor(); });
+    room[2].Do([&] {
+        Blue(2).Call<&replenisher::_AddDamage>(Target::All, std::uint8_t{200}, red1, std::uint8_t{0});
+    });
+    room.cluster.Run(0.5s);
+    for (std::size_t viewer = 0; viewer < 3; ++viewer) EXPECT_EQ(Blue(viewer).health, 1000) << viewer;
+    EXPECT_EQ(room.log.Count("in the name of player"), 3);
+
+    for (int i = 0; i < 4; ++i) Hit(1, 250);
+    ASSERT_TRUE(Blue(2).destroyed);
+    room[1].Do([&] { Blue(1).Call<&replenisher::_ReactivateReplenisher>(Target::All); });
+    room.cluster.Run(0.5s);
+    room.expectedErrors = room.log.TakeErrors("may not send _ReactivateReplenisher");
+    EXPECT_GT(room.expectedErrors, 0);
+    EXPECT_TRUE(Blue(0).destroyed);
+    EXPECT_TRUE(Blue(2).destroyed);
+}
+
 }  // namespace
 }  // namespace railhead::test
