@@ -8,16 +8,16 @@
 namespace railhead {
 namespace {
 
-constexpr Colour kHealing = Colour::Hex(0x5BE37D);
+constexpr Colour kHealing = Colour::Hex(0x6CF58E);
 constexpr Colour kPayloadBeam = Colour::Hex(0xFFD23E);
-constexpr float kBeamWidth = 0.12f;
+constexpr float kBeamWidth = 0.2f;
 constexpr Heat kGreenSparks{Colour::Hex(0xF2FFF4), kHealing, Colour::Hex(0x2E9E4F)};
 
 void BuildTether(Object& root, Colour colour) {
     root.Add<Line>([&](Line& line) {
         line.width = kBeamWidth;
-        line.startColour = colour.WithAlpha(0.9f);
-        line.endColour = colour.WithAlpha(0.5f);
+        line.startColour = colour;
+        line.endColour = colour.WithAlpha(0.75f);
     });
     root.Add<HealTether>([](HealTether& tether) {
         tether.segments = 20;
@@ -36,8 +36,11 @@ void BuildTether(Object& root, Colour colour) {
 /// Green motes that rise round a player for as long as it is shown.
 void BuildSparkleGreen(Object& root) {
     Streams streams(root);
-    ParticleSettings motes = streams.Sparks(0, kGreenSparks, {0.6f, 1.4f});
-    motes.emission.rate = 14;
+    ParticleSettings motes =
+        streams.Puffs(0, {{0, kGreenSparks.core}, {0.4f, kGreenSparks.flame}, {1, kGreenSparks.rim}},
+                      {0.1f, 0.2f}, {0.4f, 1}, {0.6f, 1});
+    motes.source = {.shape = ParticleSource::Shape::Sphere, .radius = 0.7f};
+    motes.emission.rate = 16;
     motes.emission.duration = 1;
     motes.emission.loop = true;
     motes.gravity = -2;
