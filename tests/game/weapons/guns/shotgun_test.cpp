@@ -178,6 +178,25 @@ TEST_F(ShotgunFight, AVolleySpendsOneRoundAndItsPelletsFallOffWithTheDistanceToT
     }
 }
 
+TEST_F(ShotgunFight, InUltimateModeTheOwnerSeesTheUltimateBlastAndRollsHigherWhileTheOthersSeeTheNormalOne) {
+    for (std::size_t viewer : {0u, 1u, 2u})
+        room[viewer].Do([&] { Avatar(viewer, 0).Get<PlayerManager>()->ultimateMode = true; });
+    const Vec3 spot{0, 5, 2};
+    Place(1, spot);
+    const std::size_t ownBlasts = Free(0, &ParticlePool::availableShotgunUltimateParticles);
+    const std::size_t ownImpacts = Free(0, &ParticlePool::availableProjectileUltimateCollisions);
+    const std::size_t seenBlasts = Free(2, &ParticlePool::availableShotgunParticles);
+    const std::size_t seenUltimate = Free(2, &ParticlePool::availableShotgunUltimateParticles);
+    Volley(0);
+    EXPECT_EQ(Free(0, &ParticlePool::availableShotgunUltimateParticles), ownBlasts - 1);
+    EXPECT_EQ(Free(0, &ParticlePool::availableProjectileUltimateCollisions), ownImpacts - 5);
+    EXPECT_EQ(Free(2, &ParticlePool::availableShotgunParticles), seenBlasts - 1);
+    EXPECT_EQ(Free(2, &ParticlePool::availableShotgunUltimateParticles), seenUltimate);
+    const float factor = Factor(spot);
+    EXPECT_GE(DamageDealt(0), 5 * 30 / factor - 0.01f);
+    EXPECT_LE(DamageDealt(0), 5 * 38 / factor + 0.01f);
+}
+
 TEST_F(ShotgunFight, AReleaseDuringTheReloadOrWithoutAmmunitionFiresNothing) {
     Volley(0);
     ASSERT_EQ(Ammo(0).currentAmmo, 19);
