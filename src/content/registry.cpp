@@ -3,6 +3,7 @@
 #include "content/frontend/menu/menu_scene.h"
 #include "content/maps/map_scene.h"
 #include "content/match/effects/pooled_effects.h"
+#include "content/match/effects/tethers.h"
 #include "content/match/hud/combat_feedback.h"
 #include "content/match/pickups/pickups.h"
 #include "content/match/player/operators.h"
@@ -36,6 +37,7 @@ Registry MakeRegistry() {
     // Effects, projectiles and deployables.
     RegisterCombatFeedback(registry);
     RegisterPooledEffects(registry);
+    RegisterTethers(registry);
     RegisterPickups(registry);
 
     return registry;

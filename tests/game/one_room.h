@@ -58,7 +58,10 @@ public:
         }
         cluster.Run(1s);
     }
-    ~OneRoom() { EXPECT_EQ(cluster.ErrorCount(), 0) << log.Text(); }
+    ~OneRoom() { EXPECT_EQ(cluster.ErrorCount(), expectedErrors) << log.Text(); }
+
+    /// Those that the test has provoked, and claimed from `log`.
+    int expectedErrors = 0;
 
     Member& operator[](std::size_t index) { return members_.at(index); }
     std::deque<Member>& Members() { return members_; }

@@ -7,6 +7,7 @@
 #include "content/match/match_hud.h"
 #include "content/match/match_modes.h"
 #include "content/match/player/avatar.h"
+#include "content/match/stations/base_station.h"
 #include "engine/core/assets.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene.h"
@@ -22,6 +23,7 @@
 #include "game/common/tags.h"
 #include "game/match/game_manager.h"
 #include "game/match/player/view/follow_player.h"
+#include "game/weapons/stations/replenisher.h"
 #include "online/objects/network_object.h"
 #include "online/objects/transform_stream.h"
 #include "online/rooms/rooms_client.h"
@@ -49,12 +51,13 @@ Object& AddSpawnPoints(Scene& scene, const char* name, const TeamBase& base) {
     return group;
 }
 
-void AddStation(Scene& scene, const char* name, const TeamBase& base, bool own) {
-    if (!base.station) return;
+Ref<replenisher> AddStation(Scene& scene, const char* name, Team team, const TeamBase& base, bool own) {
+    if (!base.station) return {};
     Object& station = scene.Create(name);
     station.SetPose(*base.station);
     BuildModel(station, MatchModel(scene.GetRuntime(), "station"),
                {.accent = own ? kit::kOwnSide : kit::kOtherSide});
+    return BuildBaseStation(station, team, own);
 }
 
 Object& AddEndZone(Scene& scene, const char* name, const BezierCurve& track, float distance) {
@@ -119,6 +122,8 @@ void AddGameManager(Scene& scene, const MapScene& built, const MatchHud& hud) {
         game.TeamRedEndZone = built.TeamRedEndZone;
         game.TeamBlueEndZone = built.TeamBlueEndZone;
         game.payload = built.payload;
+        game.replenisherRed = built.replenisherRed;
+        game.replenisherBlue = built.replenisherBlue;
         game.mainCamera = built.mainCamera;
         game.lights = built.lights;
         game.controlsCanvas = hud.controlsCanvas;
@@ -141,8 +146,8 @@ MapScene BuildPayloadMapScene(Scene& scene, std::string_view name) {
     runtime.Build([&] {
         built.spawnPointsRed = AddSpawnPoints(scene, "spawnPointsRed", map.red);
         built.spawnPointsBlue = AddSpawnPoints(scene, "spawnPointsBlue", map.blue);
-        AddStation(scene, "replenisherRed", map.red, red);
-        AddStation(scene, "replenisherBlue", map.blue, !red);
+        built.replenisherRed = AddStation(scene, "replenisherRed", Team::Red, map.red, red);
+        built.replenisherBlue = AddStation(scene, "replenisherBlue", Team::Blue, map.blue, !red);
         if (map.path) {
             const BezierCurve& track = map.path->Curve();
             built.path = map.path;

@@ -9,6 +9,7 @@ namespace railhead {
 class BezierPath;
 class Object;
 class Scene;
+class replenisher;
 
 /// What the match's own pieces take from a payload map's scene. The objects carry the same names.
 struct MapScene {
@@ -24,6 +25,9 @@ struct MapScene {
     Ref<BezierPath> path;
     Ref<Object> mainCamera;
     Ref<Object> lights;
+    /// Each team's base station; absent where the map gives the team none.
+    Ref<replenisher> replenisherRed;
+    Ref<replenisher> replenisherBlue;
 };
 
 /// Stages a payload map as its match starts: the map, the teams' spawn points and stations, the cart halfway

@@ -30,6 +30,7 @@
 #include "game/modes/payload/payload_ui.h"
 #include "game/modes/results/game_over.h"
 #include "game/modes/results/scoreboard_manager.h"
+#include "game/weapons/stations/replenisher.h"
 #include "online/objects/network_object.h"
 #include "online/rooms/rooms_client.h"
 
@@ -129,6 +130,8 @@ void GameManager::InitAfterTeamJoin() {
     SetEndZoneParticles();
     if (payloadManager && payloadManager->payloadUI) payloadManager->payloadUI->StartAfterTeamJoin();
     if (ScoreboardManager::instance) ScoreboardManager::instance->StartAfterTeamJoin();
+    if (replenisherBlue) replenisherBlue->StartAfterTeamJoin();
+    if (replenisherRed) replenisherRed->StartAfterTeamJoin();
     if (MatchMaking::instance) MatchMaking::instance->SetChatToTeams();
 }
 

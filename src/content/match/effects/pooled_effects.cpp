@@ -103,6 +103,9 @@ ParticlePool& AddParticlePool(Object& root) {
         pool.numberOfDestroyExplosions = kOtherStock;
         pool.numberOfShotgunParticles = kOtherStock;
         pool.numberOfShotgunUltimateParticles = kOtherStock;
+        pool.numberOfHealTether = kOtherStock;
+        pool.numberOfPayloadTether = kOtherStock;
+        pool.numberOfSparkleGreens = kOtherStock;
     });
 }
 

@@ -4,6 +4,7 @@
 
 #include "content/actors/character.h"
 #include "content/match/player/avatar.h"
+#include "content/match/weapons/shotgun.h"
 #include "engine/core/registry.h"
 
 namespace railhead {
@@ -11,6 +12,7 @@ namespace {
 
 constexpr OperatorKit kOperators[] = {
     {.name = "AssaultRifle", .weapon = "assault_rifle", .ammo = 100},
+    {.name = "Shotgun", .weapon = "shotgun", .ammo = 20, .addWeapon = AddShotgun, .rigModel = RigShotgun},
 };
 
 }  // namespace
