@@ -5,6 +5,7 @@
 #include "game/match/controls/desktop_controls.h"
 #include "game/match/controls/variable_joystick.h"
 #include "game/match/game_menu_manager.h"
+#include "game/match/hud/hit_marker.h"
 #include "game/match/player/player_move.h"
 #include "game/match/ultimate_manager.h"
 
@@ -17,6 +18,12 @@ using namespace kit;
 constexpr Vec2 kMoveRest{240, 224};
 constexpr Vec2 kLookRest{-240, 224};
 constexpr float kSmallButton = kTouchSize;
+constexpr float kVitalsHeight = 80;
+constexpr float kHealthBarWidth = 296;
+constexpr float kHealthBarHeight = 32;
+/// Over the avatar's head, where its own name and bar would be.
+constexpr Vec2 kHitMarkerPlace{0, 150};
+constexpr float kHitMarkerSize = 72;
 
 /// The half of the screen is the stick's parent, which the stick layout swaps.
 VariableJoystick& AddJoystick(Widget& screen, const char* half, const char* name, const Anchor& side,
@@ -52,6 +59,37 @@ void ActivateUltimate() {
 }
 
 }  // namespace
+
+AvatarHud BuildAvatarHud(Widget& screen) {
+    AvatarHud hud;
+    Widget& bottom = AddColumn(screen, {.anchor = kBottom, .size = {kFit, kFit}, .margin = kScreenMargin},
+                               kGap, Align::Centre);
+    bottom.flow.across = Align::Centre;
+
+    // Over the bar, hidden until a press finds nothing to fire.
+    Image& warning = AddPlate(bottom, "NoAmmo", {.size = {kFit, 64}});
+    AddLabel(warning, {}, Tinted(Sized(kHudText, 30), kBad), {.size = {kFit, 56}});
+    warning.GetObject().SetActive(false);
+    hud.noAmmo = warning.GetObject();
+
+    Image& vitals = AddPlate(bottom, "Vitals", {.size = {kFit, kVitalsHeight}});
+    AddIcon(vitals, "heart", 44, kGood);
+    hud.healthBar = AddBar(vitals, "Health", kGood, {.size = {kHealthBarWidth, kHealthBarHeight}});
+    hud.healthText = AddLabel(vitals, {}, Sized(kHeading, 36), {.size = {72, kFit}});
+    Widget& ammo = AddRow(vitals, {.size = {kFit, kFit}}, kGap, Align::Centre);
+    ammo.GetObject().name = "Ammo";
+    AddIcon(ammo, "ammo", 40, kBrass, {.size = {64, kFit}});
+    hud.ammoText = AddLabel(ammo, {}, Sized(kHeading, 44), {.size = {120, kFit}});
+    ammo.GetObject().SetActive(false);
+
+    Image& marker = AddIcon(screen, "target", kHitMarkerSize, kBad,
+                            {.anchor = kCentre.Centred(), .position = kHitMarkerPlace});
+    marker.GetObject().name = "HitMarker";
+    marker.GetObject().Add<HitMarker>();
+    marker.GetObject().SetActive(false);
+    hud.hitMarker = marker.GetObject();
+    return hud;
+}
 
 MatchHud BuildMatchHud(Object& root) {
     MatchHud hud;

@@ -4,13 +4,18 @@
 
 #include "content/actors/character.h"
 #include "content/match/player/avatar.h"
+#include "content/match/weapons/automatic_guns.h"
 #include "engine/core/registry.h"
 
 namespace railhead {
 namespace {
 
 constexpr OperatorKit kOperators[] = {
-    {.name = "AssaultRifle", .weapon = "assault_rifle", .ammo = 100},
+    {.name = "AssaultRifle",
+     .weapon = "assault_rifle",
+     .ammo = 100,
+     .addWeapon = AddAssaultRifle,
+     .rigModel = RigAutomaticGun},
 };
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "engine/animation/animator.h"
 #include "engine/effects/ribbon.h"
 #include "engine/navigation/nav_agent.h"
+#include "engine/ui/image.h"
 #include "engine/view/mesh_renderer.h"
 #include "game/common/layers.h"
 #include "game/match/colour_reference.h"
@@ -13,6 +14,7 @@
 #include "game/match/player/view/follow_player.h"
 #include "game/match/player/view/player_name_tag.h"
 #include "game/matchmaking/match_making.h"
+#include "game/weapons/weapon.h"
 #include "online/rooms/rooms_client.h"
 
 namespace railhead {
@@ -115,15 +117,24 @@ void PlayerManager::CheckTeam() {
 
 void PlayerManager::SetColours() {
     const ColourReference* colours = ColourReference::instance.Get();
-    if (!colours || !skinParent) return;
+    if (!colours) return;
     const bool friendly = playerTeam == GameManager::LocalTeam();
     const Colour colour = friendly ? colours->TeamColour : colours->EnemyColour;
-    for (const Ref<MeshRenderer>& renderer : skinParent->GetAllInChildren<MeshRenderer>())
-        renderer->material.accent = colour;
+    if (healthBar) healthBar->tint = colour;
+    if (nameTag) nameTag->tint = friendly ? colours->TeamColourAlpha : colours->EnemyColourAlpha;
+    if (trailRenderer) trailRenderer->tint = colour;
+    if (skinParent) {
+        for (const Ref<MeshRenderer>& renderer : skinParent->GetAllInChildren<MeshRenderer>())
+            renderer->material.accent = colour;
+    }
     if (ring) {
         for (const Ref<MeshRenderer>& renderer : ring->GetAllInChildren<MeshRenderer>())
             renderer->material.accent = colour;
     }
+}
+
+void PlayerManager::SetOperatorReferences(Object& weapon) {
+    if (const Ref<Weapon> behaviour = GetObject().Get<Weapon>()) behaviour->SetWeaponReferences(weapon);
 }
 
 void PlayerManager::ToggleNavMeshAgent(bool toggle) {
