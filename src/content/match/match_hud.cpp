@@ -5,6 +5,7 @@
 #include "game/match/controls/desktop_controls.h"
 #include "game/match/controls/variable_joystick.h"
 #include "game/match/game_menu_manager.h"
+#include "game/match/hud/follow_match_canvas.h"
 #include "game/match/hud/hit_marker.h"
 #include "game/match/player/player_move.h"
 #include "game/match/ultimate_manager.h"
@@ -128,6 +129,8 @@ MatchHud BuildMatchHud(Object& root) {
 
     AddOutOfBounds(buttons, hud);
 
+    // The end of the match hides the match's canvas, and these with it.
+    root.Add<FollowMatchCanvas>([&](FollowMatchCanvas& follow) { follow.canvases = {sticks, buttons}; });
     root.Add<DesktopControls>([&](DesktopControls& desktop) {
         desktop.moveJoystick = hud.moveJoystick;
         desktop.lookJoystick = hud.lookJoystick;
