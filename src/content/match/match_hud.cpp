@@ -24,7 +24,7 @@ constexpr float kHealthBarWidth = 296;
 constexpr float kHealthBarHeight = 32;
 /// Over the avatar's head, where its own name and bar would be.
 constexpr Vec2 kHitMarkerPlace{0, 150};
-constexpr float kHitMarkerSize = 72;
+constexpr float kHitMarkerSize = 56;
 
 /// The half of the screen is the stick's parent, which the stick layout swaps.
 VariableJoystick& AddJoystick(Widget& screen, const char* half, const char* name, const Anchor& side,

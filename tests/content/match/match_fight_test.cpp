@@ -122,6 +122,8 @@ TEST_F(MatchFight, AHeldLookStickShootsTheOpponentDeadAndItComesBack) {
     room[kShooter].Do([] { EXPECT_FLOAT_EQ(GameManager::instance->HUDHealthBar->fillAmount, 1); });
 
     // A rifle takes a little over a second to kill.
+    room.cluster.Run(0.4s);
+    EXPECT_GT(TargetHealth(), 30);
     room.Await([&] { return TargetDead(); }, 3s);
     hand.Up(held);
     room.cluster.Run(0.5s);
