@@ -26,6 +26,7 @@
 #include "game/common/tags.h"
 #include "game/match/game_manager.h"
 #include "game/match/player/view/follow_player.h"
+#include "game/match/ultimate_manager.h"
 #include "online/objects/network_object.h"
 #include "online/objects/transform_stream.h"
 #include "online/rooms/rooms_client.h"
@@ -180,6 +181,7 @@ MapScene BuildPayloadMapScene(Scene& scene, std::string_view name) {
         built.mainCamera = camera;
 
         const MatchHud hud = BuildMatchHud(scene.Create("HUD"));
+        hud.ultimate->points = map.orbPoints;
         AddGameManager(scene, built, hud, avatar);
     });
     return built;

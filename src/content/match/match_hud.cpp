@@ -19,6 +19,11 @@ using namespace kit;
 constexpr Vec2 kMoveRest{240, 224};
 constexpr Vec2 kLookRest{-240, 224};
 constexpr float kSmallButton = kTouchSize;
+/// As wide as the kit makes an action button.
+constexpr float kActionButton = 136;
+constexpr Vec2 kUltimatePlace{-432, 376};
+/// The glow reaches this far past the button.
+constexpr float kGlowScale = 1.9f;
 constexpr float kVitalsHeight = 80;
 constexpr float kHealthBarWidth = 296;
 constexpr float kHealthBarHeight = 32;
@@ -57,6 +62,33 @@ void AddOutOfBounds(Widget& screen, MatchHud& hud) {
 
 void ActivateUltimate() {
     if (UltimateManager::instance) UltimateManager::instance->ActivateUltimate();
+}
+
+/// The ultimate's button with its charge: a ring round it, the percentage over it, and a glow behind it once
+/// it is ready.
+UltimateManager& AddUltimate(Widget& screen) {
+    const Box place{.anchor = kBottomRight.Centred(), .position = kUltimatePlace};
+    Image& glow = AddGlow(
+        screen, kBrass,
+        {.anchor = place.anchor, .position = kUltimatePlace, .size = Vec2(kActionButton * kGlowScale)});
+    const ActionButton action = AddAction(screen, "UltimateButton", "ultimate", kUltimatePlace, Key::Q, "Q");
+    action.button.Wire(ActivateUltimate);
+    Text& charge = AddLabel(screen, {}, Centred(Sized(kHudText, 26)),
+                            {.anchor = place.anchor,
+                             .position = kUltimatePlace + Vec2(0, kActionButton / 2 + 22),
+                             .size = {160, 36}});
+    charge.GetObject().name = "UltimateCharge";
+    return screen.GetObject()
+        .CreateChild("UltimateManager")
+        .Add<UltimateManager>([&](UltimateManager& ultimate) {
+            ultimate.ultimateButton = action.button;
+            ultimate.ultimateButtonIcon = glow;
+            ultimate.progressRing = action.progress;
+            ultimate.progressText = charge;
+            ultimate.buttonColor = action.button.tint;
+            ultimate.buttonReadyColor = kSaddle;
+            ultimate.buttonActivatedColor = kTimber;
+        });
 }
 
 }  // namespace
@@ -109,7 +141,7 @@ MatchHud BuildMatchHud(Object& root) {
 
     AddAction(buttons, "RollButton", "roll", {-496, 128}, Key::Space, "Space")
         .button.Wire(actions, &PlayerActions::Roll);
-    AddAction(buttons, "UltimateButton", "ultimate", {-432, 376}, Key::Q, "Q").button.Wire(ActivateUltimate);
+    hud.ultimate = AddUltimate(buttons);
     const ActionButton tactical = AddAction(buttons, "TacticalButton", "shield", {-176, 472}, Key::E, "E");
     tactical.button.Wire(controls, &ControlsManager::ActivateSecondary);
     controls.StandardButton = tactical.button.GetObject();

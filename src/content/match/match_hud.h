@@ -11,6 +11,7 @@ class Text;
 class Widget;
 }  // namespace ui
 class ControlsManager;
+class UltimateManager;
 class Object;
 class VariableJoystick;
 
@@ -23,6 +24,8 @@ struct MatchHud {
     Ref<VariableJoystick> moveJoystick;
     Ref<VariableJoystick> lookJoystick;
     Ref<ControlsManager> controls;
+    /// The charge of the ultimate and its button; the map gives it the orbs' points.
+    Ref<UltimateManager> ultimate;
     /// Shown, hidden, while the avatar is outside the map, with the seconds it has left in `outOfBoundsText`.
     Ref<Object> outOfBoundsPanel;
     Ref<ui::Text> outOfBoundsText;

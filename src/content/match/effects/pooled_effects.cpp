@@ -42,6 +42,14 @@ void AddBlast(Registry& registry, const char* resource, bool ultimate,
                          }));
 }
 
+void AddUltimateEffect(Registry& registry, const char* resource, const char* type,
+                       ParticleEffect& (*look)(Object&, const Heat&)) {
+    registry.AddTemplate(resource, Stored([type, look](Object& root) {
+                             look(root, kUltimateHeat);
+                             root.Add<UltimateParticleCallback>().particleType = type;
+                         }));
+}
+
 const Heat& HeatOf(bool ultimate) {
     return ultimate ? kUltimateHeat : kGunpowder;
 }
@@ -91,6 +99,11 @@ void RegisterPooledEffects(Registry& registry) {
     AddBlast<DestroyExplosionCallback>(registry, "particles/DestroyExplosion", false, explosion);
     AddBlast<ShotgunParticlesCallback>(registry, "particles/ShotgunParticles", false, blast);
     AddBlast<ShotgunParticlesCallback>(registry, "particles/ShotgunUltimateParticles", true, blast);
+
+    AddUltimateEffect(registry, "particles/UltimateBlue", UltimateParticleCallback::kBlue, BuildUltimateGlow);
+    AddUltimateEffect(registry, "particles/UltimateRed", UltimateParticleCallback::kRed, BuildUltimateGlow);
+    AddUltimateEffect(registry, "particles/UltimateActivate", UltimateParticleCallback::kActivate,
+                      BuildUltimateBurst);
 }
 
 ParticlePool& AddParticlePool(Object& root) {
@@ -103,6 +116,8 @@ ParticlePool& AddParticlePool(Object& root) {
         pool.numberOfDestroyExplosions = kOtherStock;
         pool.numberOfShotgunParticles = kOtherStock;
         pool.numberOfShotgunUltimateParticles = kOtherStock;
+        pool.numberOfUltimateBlues = kOtherStock;
+        pool.numberOfUltimateActivates = kOtherStock;
     });
 }
 

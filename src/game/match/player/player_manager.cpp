@@ -170,7 +170,11 @@ void PlayerManager::OnTriggerStay(Collider& /*other*/) {}
 
 void PlayerManager::OnTriggerExit(Collider& /*other*/) {}
 
-void PlayerManager::DeclareCalls(CallTable& /*calls*/) const {}
+void PlayerManager::DeclareCalls(CallTable& calls) const {
+    // Only the owner starts its ultimate; its end is sent by every client at a respawn.
+    calls.Add<&PlayerManager::_ActivateUltimate>("_ActivateUltimate", From::Owner);
+    calls.Add<&PlayerManager::_DeactivateUltimate>("_DeactivateUltimate", From::Anyone);
+}
 
 void PlayerSync::OnCreate() {
     if (!IsMine()) return;
