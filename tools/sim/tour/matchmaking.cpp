@@ -5,6 +5,7 @@
 #include "game/match/game_manager.h"
 #include "game/match/player/photon_transform_view_player.h"
 #include "game/match/player/player_health.h"
+#include "game/match/ultimate_manager.h"
 #include "game/matchmaking/match_making.h"
 #include "game/matchmaking/voting/map_voting_manager.h"
 #include "online/rooms/rooms_client.h"
@@ -64,6 +65,15 @@ void TourFight(Tour& tour, harness::GameCluster& game, harness::GameClient& play
     hand.Up(centre + toward * 150.0f);
     game.Run(0.5s);
     tour.Show(player, "map_kill");
+
+    // As if charged by play: the button glows, and Q sets the rider sparkling.
+    player.Do([] { UltimateManager::instance->AddUltimateProgress(UltimateManager::instance->maxProgress); });
+    game.Run(0.5s);
+    tour.Show(player, "map_ultimate_ready");
+    hand.PressKey(Key::Q);
+    game.Run(0.5s);
+    tour.Show(player, "map_ultimate");
+    tour.Show(*opponent, "map_ultimate_other_side");
 }
 
 /// Searching alone, the practice question, and a room that fills up to the map vote and the map.
