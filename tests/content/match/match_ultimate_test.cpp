@@ -149,6 +149,24 @@ TEST_F(MatchUltimate, DeathEndsItAtOnceAndAChargeFilledWhileDeadWaitsForTheRespa
     EXPECT_EQ(room[0].Do([] { return Ultimate().ultimateProgress; }), 100);
 }
 
+TEST_F(MatchUltimate, AnOperatorSwapEndsItAndTheNewAvatarStartsAtItsNormalValues) {
+    const auto [normalPace, normalAmmo] = room[0].Do([] {
+        return std::pair{Own().Get<PlayerMove>()->maxSpeed, Own().Get<PlayerAmmo>()->maxAmmo};
+    });
+    Charge(100);
+    Hand().PressKey(Key::Q);
+    room.cluster.Run(0.5s);
+    room[0].Do([] { GameManager::instance->SelectOperator("AssaultRifle"); });
+    room.cluster.Run(0.5s);
+    room[0].Do([&] {
+        EXPECT_FALSE(Ultimate().isUltimateActive);
+        EXPECT_FLOAT_EQ(Own().Get<PlayerMove>()->maxSpeed, normalPace);
+        EXPECT_FLOAT_EQ(Own().Get<PlayerAmmo>()->maxAmmo, normalAmmo);
+        EXPECT_FLOAT_EQ(Own().Get<PlayerAmmo>()->currentAmmo, normalAmmo);
+    });
+    EXPECT_FALSE(SeenInUltimate());
+}
+
 TEST_F(MatchUltimate, AnEndlessUltimateLastsUntilSomethingEndsIt) {
     room[0].Do([] { Ultimate().ActivateInfiniteUltimate(); });
     room.cluster.Run(12s);
