@@ -5,11 +5,14 @@
 #include <deque>
 #include <functional>
 
+#include "base/files.h"
 #include "content/kit/kit.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene.h"
+#include "game/backend/gateway/play_fab_manager.h"
 #include "harness/cluster.h"
 #include "online/rooms/rooms_client.h"
+#include "services/accounts/title_data.h"
 #include "support/logged_lines.h"
 
 namespace railhead::test {
@@ -62,6 +65,21 @@ public:
 
     /// Those that the test has provoked, and claimed from `log`.
     int expectedErrors = 0;
+
+    /// Gives each member the title data that a login fetches, on a gateway that stays off the network.
+    void GiveTitleData() {
+        const auto content = services::TitleContent::Load(AssetFolder());
+        for (Member& member : members_) {
+            member.Build([&] {
+                Object& gateway =
+                    member.client.GetRuntime().GetScenes().Persistent().Create("PlayFabManager");
+                gateway.Add<PlayFabManager>([&](PlayFabManager& added) {
+                    added.SetEnabled(false);
+                    for (const auto& [key, value] : content.titleData) added.titleData[key] = value;
+                });
+            });
+        }
+    }
 
     Member& operator[](std::size_t index) { return members_.at(index); }
     std::deque<Member>& Members() { return members_; }

@@ -138,4 +138,40 @@ ParticleEffect& BuildExplosion(Object& root, const Heat& heat) {
     return streams.Whole();
 }
 
+ParticleEffect& BuildUltimateBurst(Object& root, const Heat& heat) {
+    Streams streams(root);
+    ParticleSettings wave = streams.Wave(heat.flame, 3.2f, 0.3f);
+    wave.source.offset = kUp * 0.1f;
+    wave.look.form = Form::Flat;
+    ParticleSettings sparks = streams.Sparks(18, heat, {6, 11});
+    sparks.source = {.shape = Origin::Ring, .radius = 0.5f};
+    sparks.gravity = -6;
+    ParticleSettings flash = streams.Flash("burst", heat.core, 2.6f, 0.12f);
+    flash.source.offset = kUp * 1.0f;
+    streams.Add("Wave", std::move(wave));
+    streams.Add("Sparks", std::move(sparks));
+    streams.Add("Flash", std::move(flash));
+    return streams.Whole();
+}
+
+ParticleEffect& BuildUltimateGlow(Object& root, const Heat& heat) {
+    Streams streams(root);
+    ParticleSettings rising = streams.Sparks(0, heat, {1.2f, 2.4f});
+    rising.emission = {.rate = 26, .duration = 1, .loop = true};
+    rising.source = {.shape = Origin::Ring, .radius = 0.65f};
+    rising.lifetime = {0.5f, 0.9f};
+    rising.gravity = -3;
+    rising.drag = 1;
+    rising.followsObject = true;
+    ParticleSettings haze = streams.Puffs(
+        0, {{0, heat.flame.WithAlpha(0)}, {0.3f, heat.flame.WithAlpha(0.45f)}, {1, heat.rim.WithAlpha(0)}},
+        {0.45f, 0.8f}, {0.4f, 0.9f}, {0.5f, 0.8f});
+    haze.emission = {.rate = 10, .duration = 1, .loop = true};
+    haze.source = {.shape = Origin::Ring, .radius = 0.55f};
+    haze.followsObject = true;
+    streams.Add("Rising", std::move(rising));
+    streams.Add("Haze", std::move(haze));
+    return streams.Whole();
+}
+
 }  // namespace railhead

@@ -31,5 +31,10 @@ ParticleEffect& BuildImpact(Object& root, const Heat& heat = kGunpowder);
 ParticleEffect& BuildPlayerHit(Object& root);
 /// About 2.5 units in radius; scale the object for another.
 ParticleEffect& BuildExplosion(Object& root, const Heat& heat = kGunpowder);
+/// A burst of light round a character's feet, as its ultimate begins.
+ParticleEffect& BuildUltimateBurst(Object& root, const Heat& heat = kUltimateHeat);
+
+/// Sparks that rise round a character and follow it, from `Play` until `Stop`.
+ParticleEffect& BuildUltimateGlow(Object& root, const Heat& heat = kUltimateHeat);
 
 }  // namespace railhead

@@ -4,6 +4,8 @@
 
 #include "content/kit/theme.h"
 #include "content/maps/map_builder.h"
+#include "content/match/effects/pooled_effects.h"
+#include "content/match/hud/combat_feedback.h"
 #include "content/match/match_hud.h"
 #include "content/match/match_modes.h"
 #include "content/match/player/avatar.h"
@@ -16,13 +18,16 @@
 #include "engine/navigation/bezier_path.h"
 #include "engine/navigation/navigation.h"
 #include "engine/physics/collider.h"
+#include "engine/ui/canvas.h"
 #include "engine/view/light_rig.h"
 #include "engine/view/model_objects.h"
+#include "engine/view/vignette.h"
 #include "game/common/layers.h"
 #include "game/common/scene_names.h"
 #include "game/common/tags.h"
 #include "game/match/game_manager.h"
 #include "game/match/player/view/follow_player.h"
+#include "game/match/ultimate_manager.h"
 #include "game/weapons/stations/replenisher.h"
 #include "online/objects/network_object.h"
 #include "online/objects/transform_stream.h"
@@ -115,8 +120,9 @@ void TurnRound(Object& camera, Object& lights, Vec3 start) {
     camera.SetPosition(Flat(start) + follow.offset);
 }
 
-void AddGameManager(Scene& scene, const MapScene& built, const MatchHud& hud) {
-    scene.Create("GameManager").Add<GameManager>([&](GameManager& game) {
+void AddGameManager(Scene& scene, const MapScene& built, const MatchHud& hud, const AvatarHud& avatar) {
+    Object& root = scene.Create("GameManager");
+    root.Add<GameManager>([&](GameManager& game) {
         game.spawnPointsRed = built.spawnPointsRed;
         game.spawnPointsBlue = built.spawnPointsBlue;
         game.TeamRedEndZone = built.TeamRedEndZone;
@@ -132,6 +138,12 @@ void AddGameManager(Scene& scene, const MapScene& built, const MatchHud& hud) {
         game.lookJoystick = hud.lookJoystick;
         game.outOfBoundsPanel = hud.outOfBoundsPanel;
         game.outOfBoundsText = hud.outOfBoundsText;
+        game.mobilePP = built.mainCamera->Get<Vignette>();
+        game.HUDHealthBar = avatar.healthBar;
+        game.HUDHealthText = avatar.healthText;
+        game.ammoText = avatar.ammoText;
+        game.noAmmo = avatar.noAmmo;
+        game.hitMarker = avatar.hitMarker;
     });
 }
 
@@ -155,8 +167,13 @@ MapScene BuildPayloadMapScene(Scene& scene, std::string_view name) {
             built.TeamBlueEndZone = AddEndZone(scene, "TeamBlueEndZone", track, track.Length());
             built.payload = AddCart(scene, track);
         }
-        // The payload mode, the end of the match and their parts of the HUD.
-        BuildPayloadMode(scene, built);
+        // The payload mode, the end of the match and their parts of the HUD, on the canvas that the end
+        // fades; the avatar's own part of the HUD shares it, so as to go with it.
+        ui::Canvas& matchCanvas = BuildPayloadMode(scene, built);
+        const AvatarHud avatar = BuildAvatarHud(matchCanvas);
+        AddParticlePool(scene.Create("ParticlePool"));
+        AddWeaponIndex(scene.Create("IndexManager"));
+        AddDamageModel(scene.Create("DamageModel"), matchCanvas);
 
         Object& lights = scene.Create("lights", {0, map.file.floor, 0});
         lights.Add<LightRig>();
@@ -169,7 +186,8 @@ MapScene BuildPayloadMapScene(Scene& scene, std::string_view name) {
         built.mainCamera = camera;
 
         const MatchHud hud = BuildMatchHud(scene.Create("HUD"));
-        AddGameManager(scene, built, hud);
+        hud.ultimate->points = map.orbPoints;
+        AddGameManager(scene, built, hud, avatar);
     });
     return built;
 }

@@ -8,6 +8,8 @@ namespace {
 using namespace kit;
 
 constexpr float kLineHeight = 52;
+/// Below the corner's two rows of buttons: the scoreboard's toggle, then the microphone.
+constexpr float kFeedTop = 2 * (kTouchSize + kGap);
 constexpr TextStyle kLineName = Sized(kName, 26);
 
 /// Killer, weapon or fall, victim, and the helper after a cross.
@@ -33,7 +35,7 @@ void BuildLine(Object& root) {
 
 void AddKillFeed(Widget& screen) {
     Widget& feed =
-        AddColumn(screen, {.anchor = kTopRight, .position = {0, -136}, .margin = kScreenMargin}, 8);
+        AddColumn(screen, {.anchor = kTopRight, .position = {0, -kFeedTop}, .margin = kScreenMargin}, 8);
     feed.GetObject().name = "KillFeed";
     feed.flow.across = Align::End;
     screen.GetObject().CreateChild("KillFeedManager").Add<KillFeedManager>([&](KillFeedManager& manager) {

@@ -5,6 +5,8 @@
 #include "game/match/controls/desktop_controls.h"
 #include "game/match/controls/variable_joystick.h"
 #include "game/match/game_menu_manager.h"
+#include "game/match/hud/follow_match_canvas.h"
+#include "game/match/hud/hit_marker.h"
 #include "game/match/player/player_move.h"
 #include "game/match/ultimate_manager.h"
 
@@ -17,6 +19,17 @@ using namespace kit;
 constexpr Vec2 kMoveRest{240, 224};
 constexpr Vec2 kLookRest{-240, 224};
 constexpr float kSmallButton = kTouchSize;
+/// As wide as the kit makes an action button.
+constexpr float kActionButton = 136;
+constexpr Vec2 kUltimatePlace{-432, 376};
+/// The glow reaches this far past the button.
+constexpr float kGlowScale = 1.9f;
+constexpr float kVitalsHeight = 80;
+constexpr float kHealthBarWidth = 296;
+constexpr float kHealthBarHeight = 32;
+/// Over the avatar's head, where its own name and bar would be.
+constexpr Vec2 kHitMarkerPlace{0, 150};
+constexpr float kHitMarkerSize = 56;
 
 /// The half of the screen is the stick's parent, which the stick layout swaps.
 VariableJoystick& AddJoystick(Widget& screen, const char* half, const char* name, const Anchor& side,
@@ -51,7 +64,65 @@ void ActivateUltimate() {
     if (UltimateManager::instance) UltimateManager::instance->ActivateUltimate();
 }
 
+/// The ultimate's button with its charge: a ring round it, the percentage over it, and a glow behind it once
+/// it is ready.
+UltimateManager& AddUltimate(Widget& screen) {
+    const Box place{.anchor = kBottomRight.Centred(), .position = kUltimatePlace};
+    Image& glow = AddGlow(
+        screen, kBrass,
+        {.anchor = place.anchor, .position = kUltimatePlace, .size = Vec2(kActionButton * kGlowScale)});
+    const ActionButton action = AddAction(screen, "UltimateButton", "ultimate", kUltimatePlace, Key::Q, "Q");
+    action.button.Wire(ActivateUltimate);
+    Text& charge = AddLabel(screen, {}, Centred(Sized(kHudText, 26)),
+                            {.anchor = place.anchor,
+                             .position = kUltimatePlace + Vec2(0, kActionButton / 2 + 22),
+                             .size = {160, 36}});
+    charge.GetObject().name = "UltimateCharge";
+    return screen.GetObject()
+        .CreateChild("UltimateManager")
+        .Add<UltimateManager>([&](UltimateManager& ultimate) {
+            ultimate.ultimateButton = action.button;
+            ultimate.ultimateButtonIcon = glow;
+            ultimate.progressRing = action.progress;
+            ultimate.progressText = charge;
+            ultimate.buttonColor = action.button.tint;
+            ultimate.buttonReadyColor = kSaddle;
+            ultimate.buttonActivatedColor = kTimber;
+        });
+}
+
 }  // namespace
+
+AvatarHud BuildAvatarHud(Widget& screen) {
+    AvatarHud hud;
+    Widget& bottom = AddColumn(screen, {.anchor = kBottom, .size = {kFit, kFit}, .margin = kScreenMargin},
+                               kGap, Align::Centre);
+    bottom.flow.across = Align::Centre;
+
+    // Over the bar, hidden until a press finds nothing to fire.
+    Image& warning = AddPlate(bottom, "NoAmmo", {.size = {kFit, 64}});
+    AddLabel(warning, {}, Tinted(Sized(kHudText, 30), kBad), {.size = {kFit, 56}});
+    warning.GetObject().SetActive(false);
+    hud.noAmmo = warning.GetObject();
+
+    Image& vitals = AddPlate(bottom, "Vitals", {.size = {kFit, kVitalsHeight}});
+    AddIcon(vitals, "heart", 44, kGood);
+    hud.healthBar = AddBar(vitals, "Health", kGood, {.size = {kHealthBarWidth, kHealthBarHeight}});
+    hud.healthText = AddLabel(vitals, {}, Sized(kHeading, 36), {.size = {72, kFit}});
+    Widget& ammo = AddRow(vitals, {.size = {kFit, kFit}}, kGap, Align::Centre);
+    ammo.GetObject().name = "Ammo";
+    AddIcon(ammo, "ammo", 40, kBrass, {.size = {64, kFit}});
+    hud.ammoText = AddLabel(ammo, {}, Sized(kHeading, 44), {.size = {120, kFit}});
+    ammo.GetObject().SetActive(false);
+
+    Image& marker = AddIcon(screen, "target", kHitMarkerSize, kBad,
+                            {.anchor = kCentre.Centred(), .position = kHitMarkerPlace});
+    marker.GetObject().name = "HitMarker";
+    marker.GetObject().Add<HitMarker>();
+    marker.GetObject().SetActive(false);
+    hud.hitMarker = marker.GetObject();
+    return hud;
+}
 
 MatchHud BuildMatchHud(Object& root) {
     MatchHud hud;
@@ -70,7 +141,7 @@ MatchHud BuildMatchHud(Object& root) {
 
     AddAction(buttons, "RollButton", "roll", {-496, 128}, Key::Space, "Space")
         .button.Wire(actions, &PlayerActions::Roll);
-    AddAction(buttons, "UltimateButton", "ultimate", {-432, 376}, Key::Q, "Q").button.Wire(ActivateUltimate);
+    hud.ultimate = AddUltimate(buttons);
     const ActionButton tactical = AddAction(buttons, "TacticalButton", "shield", {-176, 472}, Key::E, "E");
     tactical.button.Wire(controls, &ControlsManager::ActivateSecondary);
     controls.StandardButton = tactical.button.GetObject();
@@ -90,6 +161,8 @@ MatchHud BuildMatchHud(Object& root) {
 
     AddOutOfBounds(buttons, hud);
 
+    // The end of the match hides the match's canvas, and these with it.
+    root.Add<FollowMatchCanvas>([&](FollowMatchCanvas& follow) { follow.canvases = {sticks, buttons}; });
     root.Add<DesktopControls>([&](DesktopControls& desktop) {
         desktop.moveJoystick = hud.moveJoystick;
         desktop.lookJoystick = hud.lookJoystick;

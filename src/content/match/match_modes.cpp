@@ -54,7 +54,7 @@ std::vector<Ref<Object>> AddExplosions(Scene& scene) {
 
 }  // namespace
 
-void BuildPayloadMode(Scene& scene, const MapScene& map) {
+ui::Canvas& BuildPayloadMode(Scene& scene, const MapScene& map) {
     Object& root = scene.Create("MatchModes");
     SetPalette(root.Add<ColourReference>());
     GameMenuManager& menu = root.Add<GameMenuManager>();
@@ -67,7 +67,7 @@ void BuildPayloadMode(Scene& scene, const MapScene& map) {
     menu.matchUI = screen.GetObject();
     AddKillFeed(screen);
     AddScoreboard(screen, board, menu, gameOver);
-    if (!map.payload || !map.path) return;
+    if (!map.payload || !map.path) return screen;
 
     PayloadManager& payload = map.payload->Add<PayloadManager>();
     payload.path = map.path;
@@ -75,6 +75,7 @@ void BuildPayloadMode(Scene& scene, const MapScene& map) {
     // The cart's load, which the third explosion takes away.
     payload.payloadBomb = map.payload->FindChild("Bomb");
     AddPayloadHud(screen, payload);
+    return screen;
 }
 
 }  // namespace railhead

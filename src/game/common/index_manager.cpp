@@ -21,4 +21,9 @@ const Picture* IndexManager::GetWeaponSprite(std::uint8_t index) {
     return entry ? entry->weaponSprite : nullptr;
 }
 
+std::string IndexManager::GetWeaponIcon(std::uint8_t index) {
+    const WeaponIndex* entry = instance ? instance->Find(index) : nullptr;
+    return entry ? entry->weaponIcon : std::string();
+}
+
 }  // namespace railhead

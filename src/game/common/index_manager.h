@@ -17,6 +17,8 @@ struct WeaponIndex {
     std::string weaponName;
     /// Null where there is no icon.
     const Picture* weaponSprite = nullptr;
+    /// The same icon by its picture's name, for the HUD's images; empty where there is none.
+    std::string weaponIcon;
 };
 
 /// The weapon index, in byte order: entry n describes weapon byte n.
@@ -41,6 +43,10 @@ private:
     void OnCreate() override;
 
     const WeaponIndex* Find(std::uint8_t index) const;
+
+public:
+    // For the kill feed's images, which show pictures by name.
+    static std::string GetWeaponIcon(std::uint8_t index);
 };
 
 }  // namespace railhead

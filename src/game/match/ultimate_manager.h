@@ -62,9 +62,13 @@ private:
     Routine Deplete();
     void ShowCharge();
     void ShowFraction(float fraction);
+    /// The local avatar's normal pace and ammunition capacity.
+    void RestoreAvatar();
 
     std::vector<SpawnPoint> spawnPoints;
     bool alive_ = true;
+    /// The depletion routine is ending the ultimate itself.
+    bool depleting_ = false;
 };
 
 }  // namespace railhead

@@ -31,6 +31,7 @@ class MatchAvatars : public testing::Test {
 protected:
     explicit MatchAvatars(std::vector<Team> teams = {Team::Blue, Team::Red, Team::Blue})
         : room(static_cast<int>(teams.size()), {.maxPlayers = 6}, GameRegistry()) {
+        room.GiveTitleData();
         for (std::size_t i = 0; i < teams.size(); ++i) {
             OneRoom::Member& member = room[i];
             member.Build([&] {

@@ -1,5 +1,11 @@
+#include "engine/navigation/bezier_path.h"
 #include "engine/ui/button.h"
+#include "engine/view/camera.h"
 #include "game/common/scene_names.h"
+#include "game/match/game_manager.h"
+#include "game/match/player/photon_transform_view_player.h"
+#include "game/match/player/player_health.h"
+#include "game/match/ultimate_manager.h"
 #include "game/matchmaking/match_making.h"
 #include "game/matchmaking/voting/map_voting_manager.h"
 #include "online/rooms/rooms_client.h"
@@ -19,6 +25,57 @@ void AwaitPlay(harness::GameCluster& game, harness::GameClient& player) {
     if (!game.RunUntil([&] { return CanPlay(player); }, 20s)) throw std::runtime_error("Play never came");
 }
 
+Object& Own() {
+    return *GameManager::instance->localPlayer;
+}
+
+/// The player and an opponent face each other by the track, short of the cart, and the player opens fire:
+/// pictures from both sides, and of the kill.
+void TourFight(Tour& tour, harness::GameCluster& game, harness::GameClient& player,
+               const std::vector<harness::GameClient*>& others) {
+    const Team own = player.Do([] { return Rooms().LocalPlayer().GetTeam(); });
+    harness::GameClient* opponent = nullptr;
+    for (harness::GameClient* other : others) {
+        if (other->Do([] { return Rooms().LocalPlayer().GetTeam(); }) != own) opponent = other;
+    }
+    if (!opponent) throw std::runtime_error("nobody to fight");
+    const auto [from, to] = player.Do([] {
+        const BezierCurve& track = Runtime::Current().Find<BezierPath>()->Curve();
+        const float middle = track.Length() / 2;
+        return std::pair{track.PointAtDistance(middle - 12), track.PointAtDistance(middle - 4)};
+    });
+    player.Do([&] { Own().Get<PhotonTransformViewPlayer>()->Teleport(from); });
+    opponent->Do([&] { Own().Get<PhotonTransformViewPlayer>()->Teleport(to); });
+    game.Run(1s);
+
+    harness::UiDriver hand = player.Ui();
+    const Vec2 centre = hand.Find<ui::Widget>("LookStick/Base").ScreenRect().Centre();
+    const Vec2 toward = player.Do([&] {
+        const Vec3 self = Camera::Main()->WorldToScreen(Own().Position());
+        const Vec3 foe = Camera::Main()->WorldToScreen(to);
+        return Normalized(Vec2(foe.x - self.x, foe.y - self.y));
+    });
+    hand.Down(centre);
+    hand.Move(centre + toward * 150.0f);
+    game.Run(0.6s);
+    tour.Show(player, "map_fight");
+    tour.Show(*opponent, "map_fight_other_side");
+    const auto dead = [&] { return opponent->Do([] { return Own().Get<PlayerHealth>()->dead; }); };
+    if (!game.RunUntil(dead, 5s)) throw std::runtime_error("the opponent never fell");
+    hand.Up(centre + toward * 150.0f);
+    game.Run(0.5s);
+    tour.Show(player, "map_kill");
+
+    // As if charged by play: the button glows, and Q sets the rider sparkling.
+    player.Do([] { UltimateManager::instance->AddUltimateProgress(UltimateManager::instance->maxProgress); });
+    game.Run(0.5s);
+    tour.Show(player, "map_ultimate_ready");
+    hand.PressKey(Key::Q);
+    game.Run(0.5s);
+    tour.Show(player, "map_ultimate");
+    tour.Show(*opponent, "map_ultimate_other_side");
+}
+
 /// Searching alone, the practice question, and a room that fills up to the map vote and the map.
 void TourRoom(Tour& tour) {
     harness::GameCluster game(tour.Stage());
@@ -35,7 +92,8 @@ void TourRoom(Tour& tour) {
     game.Run(4s);
     tour.Show(player, "search_waiting");
 
-    const std::vector<harness::GameClient*> others = game.AddPlayers(5);
+    // Drawn too, for the pictures of the fight from the other side.
+    const std::vector<harness::GameClient*> others = game.AddPlayers(5, tour.Player());
     for (harness::GameClient* other : others) {
         AwaitPlay(game, *other);
         other->Ui().Press("PlayButton");
@@ -55,6 +113,7 @@ void TourRoom(Tour& tour) {
     player.AwaitScene(player.Do([] { return MapVotingManager::instance->mapSelection01->SceneName(); }), 20s);
     game.Run(2s);
     tour.Show(player, "map");
+    TourFight(tour, game, player, others);
 }
 
 /// What the menu says when it cannot let the player search.

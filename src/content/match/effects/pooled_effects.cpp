@@ -42,29 +42,37 @@ void AddBlast(Registry& registry, const char* resource, bool ultimate,
                          }));
 }
 
+void AddUltimateEffect(Registry& registry, const char* resource, const char* type,
+                       ParticleEffect& (*look)(Object&, const Heat&)) {
+    registry.AddTemplate(resource, Stored([type, look](Object& root) {
+                             look(root, kUltimateHeat);
+                             root.Add<UltimateParticleCallback>().particleType = type;
+                         }));
+}
+
 const Heat& HeatOf(bool ultimate) {
     return ultimate ? kUltimateHeat : kGunpowder;
 }
 
 const WeaponsIndexScriptableObject kWeaponsIndex{{
-    {0, "assault_rifle"},
-    {1, "shotgun"},
-    {2, "grenade_launcher"},
-    {3, "flamethrower"},
-    {4, "bow"},
-    {5, "sticky_launcher"},
-    {6, "rocket_launcher"},
-    {7, "minigun"},
-    {8, "ultimate_flame"},
-    {9, "burn"},
-    {10, "out_of_bounds"},
-    {11, "buttercup"},
-    {12, "bulldog"},
-    {13, "autobow"},
-    {14, "melee"},
-    {15, "sentry_gun"},
-    {16, "sentry_launcher"},
-    {17, "ak47"},
+    {0, "assault_rifle", nullptr, "icons/gun"},
+    {1, "shotgun", nullptr, "icons/gun"},
+    {2, "grenade_launcher", nullptr, "icons/dynamite"},
+    {3, "flamethrower", nullptr, "icons/flame"},
+    {4, "bow", nullptr, "icons/gun"},
+    {5, "sticky_launcher", nullptr, "icons/dynamite"},
+    {6, "rocket_launcher", nullptr, "icons/blast"},
+    {7, "minigun", nullptr, "icons/gun"},
+    {8, "ultimate_flame", nullptr, "icons/flame"},
+    {9, "burn", nullptr, "icons/flame"},
+    {10, "out_of_bounds", nullptr, "icons/skull"},
+    {11, "buttercup", nullptr, "icons/gun"},
+    {12, "bulldog", nullptr, "icons/gun"},
+    {13, "autobow", nullptr, "icons/gun"},
+    {14, "melee", nullptr, "icons/melee"},
+    {15, "sentry_gun", nullptr, "icons/turret"},
+    {16, "sentry_launcher", nullptr, "icons/turret"},
+    {17, "ak47", nullptr, "icons/gun"},
 }};
 
 }  // namespace
@@ -91,6 +99,11 @@ void RegisterPooledEffects(Registry& registry) {
     AddBlast<DestroyExplosionCallback>(registry, "particles/DestroyExplosion", false, explosion);
     AddBlast<ShotgunParticlesCallback>(registry, "particles/ShotgunParticles", false, blast);
     AddBlast<ShotgunParticlesCallback>(registry, "particles/ShotgunUltimateParticles", true, blast);
+
+    AddUltimateEffect(registry, "particles/UltimateBlue", UltimateParticleCallback::kBlue, BuildUltimateGlow);
+    AddUltimateEffect(registry, "particles/UltimateRed", UltimateParticleCallback::kRed, BuildUltimateGlow);
+    AddUltimateEffect(registry, "particles/UltimateActivate", UltimateParticleCallback::kActivate,
+                      BuildUltimateBurst);
 }
 
 ParticlePool& AddParticlePool(Object& root) {
@@ -106,6 +119,8 @@ ParticlePool& AddParticlePool(Object& root) {
         pool.numberOfHealTether = kOtherStock;
         pool.numberOfPayloadTether = kOtherStock;
         pool.numberOfSparkleGreens = kOtherStock;
+        pool.numberOfUltimateBlues = kOtherStock;
+        pool.numberOfUltimateActivates = kOtherStock;
     });
 }
 

@@ -3,18 +3,27 @@
 #include "content/actors/character.h"
 #include "content/match/player/operators.h"
 #include "engine/audio/audio_source.h"
+#include "engine/core/assets.h"
+#include "engine/core/runtime.h"
 #include "engine/core/scene.h"
 #include "engine/effects/ribbon.h"
+#include "engine/model/model.h"
 #include "engine/physics/character_controller.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "engine/view/camera.h"
+#include "engine/view/model_objects.h"
 #include "engine/view/vignette.h"
 #include "game/common/tags.h"
 #include "game/match/player/photon_animator_view_custom.h"
 #include "game/match/player/photon_transform_view_player.h"
+#include "game/match/player/player_ammo.h"
 #include "game/match/player/player_health.h"
 #include "game/match/player/player_manager.h"
 #include "game/match/player/player_move.h"
 #include "game/match/player/view/follow_player.h"
+#include "game/match/player/view/player_name_tag.h"
+#include "game/weapons/weapon.h"
 #include "online/objects/network_object.h"
 
 namespace railhead {
@@ -61,20 +70,50 @@ void BuildAvatar(Object& root, const OperatorKit& kit) {
     root.Add<PhotonTransformViewPlayer>();
     root.Add<PhotonAnimatorViewCustom>();
     PlayerHealth& health = root.Add<PlayerHealth>();
-    if (kit.addWeapon) kit.addWeapon(root);
+    PlayerAmmo& ammo = root.Add<PlayerAmmo>([&](PlayerAmmo& added) { added.maxAmmo = kit.ammo; });
+    Weapon* weapon = kit.addWeapon ? &kit.addWeapon(root) : nullptr;
 
-    root.Add<PlayerManager>([&](PlayerManager& manager) {
-        manager.playerWeapon = kit.weapon;
-        manager.weaponPrefab = kit.name;
-        manager.playerHealth = health;
-        manager.playerMove = move;
-        manager.anim = animator;
-        manager.skinParent = root.FindChild(look.body);
-        manager.currentWeapon = character.points.weaponHand->FindChild(kit.weapon);
-        manager.firePoint = character.gun.firePoint;
-        manager.trailRenderer = trail;
+    const Overhead overhead = BuildOverhead(root);
+    health.HealthBar = overhead.healthBar;
+    Object& ring = BuildRing(root);
+    const Ref<Object> gun = character.points.weaponHand->FindChild(kit.weapon);
+
+    PlayerManager& manager = root.Add<PlayerManager>([&](PlayerManager& added) {
+        added.playerWeapon = kit.weapon;
+        added.weaponPrefab = kit.name;
+        added.playerHealth = health;
+        added.playerAmmo = ammo;
+        added.playerMove = move;
+        added.anim = animator;
+        added.skinParent = root.FindChild(look.body);
+        added.currentWeapon = gun;
+        added.firePoint = character.gun.firePoint;
+        added.trailRenderer = trail;
+        added.playerCanvas = overhead.canvas.GetObject();
+        added.healthBar = overhead.healthBar;
+        added.nameTag = overhead.nameTag;
+        added.playerNameTag = overhead.name;
+        added.ring = ring;
     });
+    if (weapon) {
+        weapon->playerMove = move;
+        weapon->playerManager = manager;
+        weapon->playerAmmo = ammo;
+        weapon->playerHealth = health;
+        weapon->reloadProgress = overhead.reloadProgress;
+        if (gun) {
+            if (kit.rigModel) kit.rigModel(*gun, character.gun);
+            manager.SetOperatorReferences(*gun);
+        }
+    }
     root.Add<PlayerSync>();
+}
+
+Object& BuildRing(Object& character) {
+    const Model& model = character.GetRuntime().GetAssets().Get<Model>("match/player_ring");
+    Object& ring = CreateModel(character, model, {.unlit = true}, Shadow::None);
+    ring.name = "Ring";
+    return ring;
 }
 
 Object& BuildMatchCamera(Scene& scene, Vec3 start) {

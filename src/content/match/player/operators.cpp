@@ -4,6 +4,7 @@
 
 #include "content/actors/character.h"
 #include "content/match/player/avatar.h"
+#include "content/match/weapons/automatic_guns.h"
 #include "content/match/weapons/shotgun.h"
 #include "engine/core/registry.h"
 
@@ -11,7 +12,11 @@ namespace railhead {
 namespace {
 
 constexpr OperatorKit kOperators[] = {
-    {.name = "AssaultRifle", .weapon = "assault_rifle", .ammo = 100},
+    {.name = "AssaultRifle",
+     .weapon = "assault_rifle",
+     .ammo = 100,
+     .addWeapon = AddAssaultRifle,
+     .rigModel = RigAutomaticGun},
     {.name = "Shotgun", .weapon = "shotgun", .ammo = 20, .addWeapon = AddShotgun, .rigModel = RigShotgun},
 };
 

@@ -1,6 +1,7 @@
 #include "game/match/effects/particle_callbacks.h"
 
 #include "engine/core/object.h"
+#include "engine/effects/particle_effect.h"
 #include "game/match/audio/audio_manager.h"
 #include "game/match/effects/particle_pool.h"
 
@@ -67,6 +68,22 @@ void SelfDeactivate::OnEnable() {
 Routine SelfDeactivate::_Deactivate() {
     const float delay = seconds;
     co_await Seconds(delay);
+    GetObject().SetActive(false);
+}
+
+void UltimateParticleCallback::OnCreate() {
+    if (const Ref<ParticleEffect> effect = GetObject().Get<ParticleEffect>())
+        effect->stopped.Subscribe(*this, &UltimateParticleCallback::ReturnToPool);
+}
+
+void UltimateParticleCallback::ReturnToPool() {
+    if (ParticlePool* pool = ParticlePool::instance.Get()) {
+        std::deque<Ref<Object>>* list = particleType == kBlue       ? &pool->ultimateBlue
+                                        : particleType == kRed      ? &pool->ultimateRed
+                                        : particleType == kActivate ? &pool->ultimateActivate
+                                                                    : nullptr;
+        if (list) pool->MoveFireBackToPool(GetObject(), *list);
+    }
     GetObject().SetActive(false);
 }
 

@@ -79,6 +79,21 @@ private:
     std::deque<Ref<Object>>* ListIn(ParticlePool& pool) const override;
 };
 
+/// Puts an ultimate's effect back into its list, and switches it off, once its effect has stopped and played
+/// out. `particleType` names the list.
+class UltimateParticleCallback : public Behaviour {
+public:
+    static constexpr char kBlue[] = "blue_ultimate";
+    static constexpr char kRed[] = "red_ultimate";
+    static constexpr char kActivate[] = "ultimate_activate";
+
+    std::string particleType;
+
+private:
+    void OnCreate() override;
+    void ReturnToPool();
+};
+
 /// Switches its object off `seconds` after each activation.
 class SelfDeactivate : public Behaviour {
 public:

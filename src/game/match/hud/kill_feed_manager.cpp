@@ -1,6 +1,5 @@
 #include "game/match/hud/kill_feed_manager.h"
 
-#include <array>
 #include <limits>
 #include <stdexcept>
 
@@ -8,6 +7,7 @@
 #include "engine/core/runtime.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/common/index_manager.h"
 #include "game/match/audio/ui_audio_manager.h"
 #include "game/match/colour_reference.h"
 #include "game/match/damage/weapon_bytes.h"
@@ -20,18 +20,6 @@ constexpr float kLineTime = 2.5f;
 constexpr char kLineRoutine[] = "ReturnToPool";
 /// Sets the helper's name off from the killer's.
 constexpr char kAccompliceIndent[] = "      ";
-
-/// The icon of each weapon byte, in the order of `weapon_bytes`.
-constexpr std::array<const char*, 18> kWeaponIcons{
-    "icons/gun",   "icons/gun", "icons/dynamite", "icons/flame",  "icons/gun",    "icons/dynamite",
-    "icons/blast", "icons/gun", "icons/flame",    "icons/flame",  "icons/skull",  "icons/gun",
-    "icons/gun",   "icons/gun", "icons/melee",    "icons/turret", "icons/turret", "icons/gun",
-};
-
-/// Empty for a byte outside the weapon index.
-std::string WeaponIcon(std::uint8_t weapon) {
-    return weapon < kWeaponIcons.size() ? kWeaponIcons[weapon] : "";
-}
 
 Ref<RoomPlayer> FindPlayer(int actor) {
     if (!Rooms().InRoom())
@@ -111,8 +99,8 @@ KillFeedUI& KillFeedManager::ShowLine(const std::string& victim, int killer, int
     SetName(line.killer, NameOf(killer));
     SetName(line.victim, victim);
 
-    const std::string icon = WeaponIcon(weapon);
-    if (weapon >= kWeaponIcons.size()) log::Warning("The kill feed knows no weapon {}", weapon);
+    const std::string icon = IndexManager::GetWeaponIcon(weapon);
+    if (IndexManager::GetWeaponName(weapon).empty()) log::Warning("The kill feed knows no weapon {}", weapon);
     const bool suicide = weapon == weapon_bytes::kOutOfBounds;
     ShowImage(line.suicideIcon, suicide);
     ShowImage(line.weapon, !suicide && !icon.empty());

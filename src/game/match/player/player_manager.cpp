@@ -3,6 +3,7 @@
 #include "engine/animation/animator.h"
 #include "engine/effects/ribbon.h"
 #include "engine/navigation/nav_agent.h"
+#include "engine/ui/image.h"
 #include "engine/view/mesh_renderer.h"
 #include "game/common/layers.h"
 #include "game/match/colour_reference.h"
@@ -14,6 +15,7 @@
 #include "game/match/player/view/player_name_tag.h"
 #include "game/matchmaking/match_making.h"
 #include "game/modes/bots/bot_kind.h"
+#include "game/weapons/weapon.h"
 #include "online/rooms/rooms_client.h"
 
 namespace railhead {
@@ -123,15 +125,24 @@ void PlayerManager::CheckTeam() {
 
 void PlayerManager::SetColours() {
     const ColourReference* colours = ColourReference::instance.Get();
-    if (!colours || !skinParent) return;
+    if (!colours) return;
     const bool friendly = playerTeam == GameManager::LocalTeam();
     const Colour colour = friendly ? colours->TeamColour : colours->EnemyColour;
-    for (const Ref<MeshRenderer>& renderer : skinParent->GetAllInChildren<MeshRenderer>())
-        renderer->material.accent = colour;
+    if (healthBar) healthBar->tint = colour;
+    if (nameTag) nameTag->tint = friendly ? colours->TeamColourAlpha : colours->EnemyColourAlpha;
+    if (trailRenderer) trailRenderer->tint = colour;
+    if (skinParent) {
+        for (const Ref<MeshRenderer>& renderer : skinParent->GetAllInChildren<MeshRenderer>())
+            renderer->material.accent = colour;
+    }
     if (ring) {
         for (const Ref<MeshRenderer>& renderer : ring->GetAllInChildren<MeshRenderer>())
             renderer->material.accent = colour;
     }
+}
+
+void PlayerManager::SetOperatorReferences(Object& weapon) {
+    if (const Ref<Weapon> behaviour = GetObject().Get<Weapon>()) behaviour->SetWeaponReferences(weapon);
 }
 
 void PlayerManager::ToggleNavMeshAgent(bool toggle) {
@@ -167,7 +178,11 @@ void PlayerManager::OnTriggerStay(Collider& /*other*/) {}
 
 void PlayerManager::OnTriggerExit(Collider& /*other*/) {}
 
-void PlayerManager::DeclareCalls(CallTable& /*calls*/) const {}
+void PlayerManager::DeclareCalls(CallTable& calls) const {
+    // Only the owner starts its ultimate; its end is sent by every client at a respawn.
+    calls.Add<&PlayerManager::_ActivateUltimate>("_ActivateUltimate", From::Owner);
+    calls.Add<&PlayerManager::_DeactivateUltimate>("_DeactivateUltimate", From::Anyone);
+}
 
 void PlayerSync::OnCreate() {
     if (!IsMine()) return;

@@ -103,6 +103,10 @@ private:
     bool finishMelee = false;
     bool wasAiming = false;
     bool isRunning = false;
+
+public:
+    // For the end of an ultimate: an avatar that has not started knows no normal pace to go back to.
+    bool KnowsNormalSpeed() const { return normalSpeed > 0; }
 };
 
 /// What the HUD's roll button does.

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <map>
 #include <set>
 
 #include "engine/physics/collider.h"
@@ -76,9 +77,20 @@ TEST(BotSteering, BotsOfEveryKindRunToTheCartInAMatch) {
     EXPECT_EQ(rifles, 3);
     EXPECT_EQ(shotguns, 2);
 
-    // Through the pre-match and on: the cart is where they gather.
-    game.Run(20s);
-    for (Client* bot : game.Bots()) EXPECT_LT(FromCart(*bot), 6) << bot->Name();
+    // Through the pre-match and on: the cart is where they gather, though one shot down starts again at its
+    // base.
+    std::map<std::string, float> nearest;
+    const auto gathered = [&] {
+        for (Client* bot : game.Bots()) {
+            const float distance = FromCart(*bot);
+            auto [place, added] = nearest.try_emplace(bot->Name(), distance);
+            if (!added) place->second = std::min(place->second, distance);
+        }
+        return std::ranges::all_of(nearest, [](const auto& entry) { return entry.second < 6; }) &&
+               nearest.size() == game.Bots().size();
+    };
+    EXPECT_TRUE(game.RunUntil(gathered, 20s));
+    for (const auto& [name, distance] : nearest) EXPECT_LT(distance, 6) << name;
 
     // Both teams are at the cart now, within reach of each other: every bot aims, and so fires.
     std::set<std::string> aimed;
@@ -134,7 +146,8 @@ TEST(BotSteering, BotsOfEveryKindRunToTheCartInAMatch) {
     }
     EXPECT_FALSE(firedInCage);
     caged.Do([&] { cage->Destroy(); });
-    EXPECT_TRUE(game.RunUntil([&] { return aiming(caged); }, 5s));
+    // The fight goes on meanwhile: the next opponent in sight may first have to come back from its base.
+    EXPECT_TRUE(game.RunUntil([&] { return aiming(caged); }, 20s));
 
     // A bot that drops out and comes back steers its new avatar as it did the old.
     Client& dropper = *game.Bots().front();
