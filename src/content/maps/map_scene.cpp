@@ -6,6 +6,7 @@
 #include "content/maps/map_builder.h"
 #include "content/match/match_hud.h"
 #include "content/match/match_modes.h"
+#include "content/match/pickups/pickups.h"
 #include "content/match/player/avatar.h"
 #include "engine/core/assets.h"
 #include "engine/core/runtime.h"
@@ -152,6 +153,7 @@ MapScene BuildPayloadMapScene(Scene& scene, std::string_view name) {
         }
         // The payload mode, the end of the match and their parts of the HUD.
         BuildPayloadMode(scene, built);
+        AddPickups(scene, map);
 
         Object& lights = scene.Create("lights", {0, map.file.floor, 0});
         lights.Add<LightRig>();

@@ -1,0 +1,29 @@
+// Stand-ins for the orb points of the ultimate's manager, until it is built.
+#include "game/match/ultimate_manager.h"
+
+namespace railhead {
+
+void UltimateManager::OnCreate() {
+    instance = this;
+    for (const Vec3 point : points) spawnPoints.push_back({point});
+}
+
+std::optional<Vec3> UltimateManager::GetRandomSpawnPoint() {
+    for (SpawnPoint& point : spawnPoints) {
+        if (!point.free) continue;
+        point.free = false;
+        return point.position;
+    }
+    return std::nullopt;
+}
+
+void UltimateManager::MoveOrb(Vec3 from, Vec3 to) {
+    for (SpawnPoint& point : spawnPoints) {
+        if (glm::distance(point.position, from) < 1e-3f) point.free = true;
+    }
+    for (SpawnPoint& point : spawnPoints) {
+        if (glm::distance(point.position, to) < 1e-3f) point.free = false;
+    }
+}
+
+}  // namespace railhead
