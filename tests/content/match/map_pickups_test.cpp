@@ -7,6 +7,7 @@
 #include "engine/core/registry.h"
 #include "engine/core/scenes.h"
 #include "engine/map/map.h"
+#include "game/common/tags.h"
 #include "game/match/effects/particle_pool.h"
 #include "game/match/game_manager.h"
 #include "game/match/local_player_data.h"
@@ -17,11 +18,13 @@
 #include "game/match/player/player_move.h"
 #include "game/match/ultimate_manager.h"
 #include "game/matchmaking/match_making.h"
+#include "game/modes/payload/payload_manager.h"
 #include "game/modes/pickups/alpha_drop.h"
 #include "game/modes/pickups/ammo_pack.h"
 #include "game/modes/pickups/collectable.h"
 #include "game/modes/pickups/health_pack.h"
 #include "game/one_room.h"
+#include "game/weapons/stations/heal_tether.h"
 #include "harness/ui_driver.h"
 
 namespace railhead::test {
@@ -32,6 +35,11 @@ constexpr char kPickupsMap[] = "PickupsWestland";
 /// Westland with the managers the pickups talk to, for as long as its scene does not bring them itself.
 std::shared_ptr<const Registry> PickupsRegistry() {
     auto registry = std::make_shared<Registry>(*GameRegistry());
+    // PENDING(stations): plain stand-ins until the beams have their look.
+    for (const char* beam : {"particles/HealTether", "particles/PayloadTether", "particles/SparkleGreen"}) {
+        if (!registry->FindTemplate(beam))
+            registry->AddTemplate(beam, [](Object& root) { root.Add<HealTether>(); });
+    }
     registry->AddScene(kPickupsMap, [](Scene& scene) {
         BuildWestlandScene(scene);
         Runtime& runtime = scene.GetRuntime();
@@ -44,6 +52,7 @@ std::shared_ptr<const Registry> PickupsRegistry() {
                 });
             }
             if (!ParticlePool::instance) AddParticlePool(managers.CreateChild("ParticlePool"));
+            if (!LocalPlayerData::instance) managers.Add<LocalPlayerData>();
         });
     });
     return registry;
@@ -280,6 +289,59 @@ TEST_F(MapPickups, LeavingTheMapsBoundsStartsTheCountdownAndComingBackStopsIt) {
     Put(0, {0, 5, -20});
     room[0].Do([] { EXPECT_FALSE(Own().Get<PlayerMove>()->outOfBounds); });
     EXPECT_FALSE(hand.IsVisible("OutOfBounds"));
+}
+
+TEST_F(MapPickups, TheCartHealsItsRidersAndCountsTheirTimeAndChargeOnceThePayloadRuns) {
+    const Vec3 beside = room[0].Do([] {
+        Object& cart = *Runtime::Current().FindAllByTag(tags::kCart).front();
+        return cart.Position() + cart.Right() * 2.0f;
+    });
+    const auto manager = [] { return Own().Get<PlayerManager>(); };
+    room[0].Do([] { Own().Get<PlayerHealth>()->HurtSelf(50, 0); });
+    room.cluster.Run(0.5s);
+    ASSERT_FALSE(room[0].Do([] { return PayloadManager::payloadActivated(); }));
+    Put(0, beside);
+    // A tick of healing on arrival and one every half second, and nothing else before the payload starts.
+    const int arrived = room[0].Do([] { return Own().Get<PlayerHealth>()->currentHealth; });
+    EXPECT_GE(arrived, 54);
+    room.cluster.Run(1s);
+    room[0].Do([&] {
+        EXPECT_EQ(Own().Get<PlayerHealth>()->currentHealth, arrived + 8);
+        EXPECT_FALSE(manager()->isOnObjective);
+        EXPECT_EQ(Charge(), 0);
+    });
+    room.Await([&] { return room[0].Do([] { return PayloadManager::payloadActivated(); }); }, 20s);
+    room.cluster.Run(2s);
+    room[0].Do([&] {
+        EXPECT_TRUE(manager()->isOnObjective);
+        EXPECT_NEAR(manager()->objectiveTime, 2, 0.6f);
+        EXPECT_NEAR(Charge(), 4, 1);
+    });
+    // Leaving hands the stint over and starts the next one from nothing.
+    const float stint = room[0].Do([&] { return manager()->objectiveTime; });
+    Put(0, beside + Vec3(0, 0, 8));
+    room[0].Do([&] {
+        EXPECT_FALSE(manager()->isOnObjective);
+        EXPECT_EQ(manager()->objectiveTime, 0);
+        EXPECT_NEAR(LocalPlayerData::instance->GetObjectiveTime(), stint, 0.6f);
+        EXPECT_FALSE(manager()->payloadReplenishing);
+    });
+}
+
+TEST_F(MapPickups, DeathOnTheCartEndsItsHealingAndItsStint) {
+    const Vec3 beside = room[0].Do([] {
+        Object& cart = *Runtime::Current().FindAllByTag(tags::kCart).front();
+        return cart.Position() + cart.Right() * 2.0f;
+    });
+    Put(0, beside);
+    room[0].Do([] { EXPECT_TRUE(Own().Get<PlayerManager>()->payloadReplenishing); });
+    room[0].Do([] { Own().Get<PlayerHealth>()->HurtSelf(250, 0); });
+    room.cluster.Run(1s);
+    room[0].Do([] {
+        EXPECT_TRUE(Own().Get<PlayerHealth>()->dead);
+        EXPECT_FALSE(Own().Get<PlayerManager>()->payloadReplenishing);
+        EXPECT_EQ(Own().Get<PlayerHealth>()->currentHealth, 0);
+    });
 }
 
 }  // namespace
