@@ -27,3 +27,16 @@ void UltimateManager::MoveOrb(Vec3 from, Vec3 to) {
 }
 
 }  // namespace railhead
+
+// Stand-ins for the base station, until it is built.
+#include "game/weapons/stations/replenisher.h"
+
+namespace railhead {
+
+void replenisher::AddDamage(std::uint8_t /*amount*/, std::uint8_t /*weapon*/) {}
+
+void replenisher::DeclareCalls(CallTable& /*calls*/) const {}
+
+void replenisher::Start() {}
+
+}  // namespace railhead

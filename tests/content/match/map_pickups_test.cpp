@@ -7,6 +7,8 @@
 #include "engine/core/registry.h"
 #include "engine/core/scenes.h"
 #include "engine/map/map.h"
+#include "engine/physics/collider.h"
+#include "game/common/layers.h"
 #include "game/common/tags.h"
 #include "game/match/effects/particle_pool.h"
 #include "game/match/game_manager.h"
@@ -25,12 +27,15 @@
 #include "game/modes/pickups/health_pack.h"
 #include "game/one_room.h"
 #include "game/weapons/stations/heal_tether.h"
+#include "game/weapons/stations/replenisher.h"
 #include "harness/ui_driver.h"
 
 namespace railhead::test {
 namespace {
 
 constexpr char kPickupsMap[] = "PickupsWestland";
+/// In the open, away from both bases and every pickup.
+constexpr Vec3 kAway{0, 5, -20};
 
 /// Westland with the managers the pickups talk to, for as long as its scene does not bring them itself.
 std::shared_ptr<const Registry> PickupsRegistry() {
@@ -53,6 +58,20 @@ std::shared_ptr<const Registry> PickupsRegistry() {
             }
             if (!ParticlePool::instance) AddParticlePool(managers.CreateChild("ParticlePool"));
             if (!LocalPlayerData::instance) managers.Add<LocalPlayerData>();
+            // PENDING(stations): zones of their own round the stations until the stations bring theirs.
+            if (runtime.FindAllByTag(tags::kReplenisher).empty()) {
+                for (const char* team : {"Blue", "Red"}) {
+                    Object& station = *runtime.FindByName(fmt::format("replenisher{}", team));
+                    station.Add<replenisher>().teamName = team;
+                    Object& zone = station.CreateChild("Zone");
+                    zone.tag = tags::kReplenisher;
+                    zone.layer = layers::kZone;
+                    SphereCollider& reach = zone.Add<SphereCollider>();
+                    reach.SetRadius(4);
+                    reach.SetTrigger(true);
+                    station.Get<replenisher>()->sphereCollider = reach;
+                }
+            }
         });
     });
     return registry;
@@ -88,6 +107,8 @@ protected:
             });
         }
         room.cluster.Run(0.5s);
+        // Out of the reach of its base's station, which would heal it.
+        Put(0, kAway);
     }
 
     static Object& Own() { return *GameManager::instance->localPlayer; }
@@ -152,7 +173,7 @@ TEST_F(MapPickups, AHealthPackHealsTheHurtInFullAndIsAwayEverywhereForTenSeconds
     // At full health the pack is left where it lies.
     Put(0, HealthPackPosition());
     EXPECT_EQ(ShownOnEach<HealthPack>(), kEverywhere);
-    Put(0, {0, 5, -20});
+    Put(0, kAway);
 
     room[0].Do([] { Own().Get<PlayerHealth>()->HurtSelf(60, 0); });
     room.cluster.Run(0.5s);
@@ -172,7 +193,7 @@ TEST_F(MapPickups, AHealthPackHealsTheHurtInFullAndIsAwayEverywhereForTenSeconds
     room[0].Do([] { EXPECT_EQ(Own().Get<PlayerHealth>()->currentHealth, 100); });
     EXPECT_EQ(ShownOnEach<HealthPack>(), kNowhere);
 
-    Put(0, {0, 5, -20});
+    Put(0, kAway);
     room.cluster.Run(10s);
     EXPECT_EQ(ShownOnEach<HealthPack>(), kEverywhere);
 }
@@ -182,14 +203,14 @@ TEST_F(MapPickups, OnlyTheOwnersClientTakesAnAmmoPackAndOnlyForAPoolThatIsNotFul
     // The others hold no count of this player's rounds, and must not take the pack for it.
     Put(0, pack);
     EXPECT_EQ(ShownOnEach<AmmoPack>(), kEverywhere);
-    Put(0, {0, 5, -20});
+    Put(0, kAway);
 
     room[0].Do([] { Own().Get<PlayerAmmo>()->currentAmmo = 30; });
     Put(0, pack);
     room[0].Do([] { EXPECT_EQ(Own().Get<PlayerAmmo>()->currentAmmo, 100); });
     EXPECT_EQ(ShownOnEach<AmmoPack>(), kNowhere);
     room.cluster.Run(10s);
-    Put(0, {0, 5, -20});
+    Put(0, kAway);
     EXPECT_EQ(ShownOnEach<AmmoPack>(), kEverywhere);
 }
 
@@ -203,13 +224,15 @@ TEST_F(MapPickups, AnOrbChargesItsTakerOnlyAndStandsElsewhereOnEveryClientThreeS
         UltimateManager::instance->isUltimateActive = false;
         EXPECT_EQ(Charge(), 0);
     });
-    Put(0, {0, 5, -20});
+    Put(0, kAway);
 
     Put(0, orb);
     room[0].Do([] { EXPECT_EQ(Charge(), Collectable::kCharge); });
     for (std::size_t viewer = 0; viewer < 3; ++viewer) {
         room[viewer].Do([&] {
-            if (viewer != 0) EXPECT_EQ(Charge(), 0);
+            if (viewer != 0) {
+                EXPECT_EQ(Charge(), 0);
+            }
             const auto hidden =
                 std::ranges::count_if(Runtime::Current().FindAll<Collectable>(),
                                       [](const Ref<Collectable>& each) { return !each->IsShown(); });
@@ -260,7 +283,9 @@ TEST_F(MapPickups, ADropGivesItsEffectOnTheTouchersOwnClientAndVanishesEverywher
         room[viewer].Do([&] {
             EXPECT_FALSE(drops[viewer]->IsActive()) << viewer;
             EXPECT_EQ(std::ranges::count(ParticlePool::instance->alphaDrop, drops[viewer]), 1) << viewer;
-            if (viewer != 0) EXPECT_EQ(Charge(), 0);
+            if (viewer != 0) {
+                EXPECT_EQ(Charge(), 0);
+            }
         });
     }
 }
@@ -286,7 +311,7 @@ TEST_F(MapPickups, LeavingTheMapsBoundsStartsTheCountdownAndComingBackStopsIt) {
     room[0].Do([] { EXPECT_TRUE(Own().Get<PlayerMove>()->outOfBounds); });
     harness::UiDriver hand{room[0].client.GetRuntime(), [this] { room.cluster.Step(); }};
     EXPECT_TRUE(hand.IsVisible("OutOfBounds"));
-    Put(0, {0, 5, -20});
+    Put(0, kAway);
     room[0].Do([] { EXPECT_FALSE(Own().Get<PlayerMove>()->outOfBounds); });
     EXPECT_FALSE(hand.IsVisible("OutOfBounds"));
 }
@@ -342,6 +367,66 @@ TEST_F(MapPickups, DeathOnTheCartEndsItsHealingAndItsStint) {
         EXPECT_FALSE(Own().Get<PlayerManager>()->payloadReplenishing);
         EXPECT_EQ(Own().Get<PlayerHealth>()->currentHealth, 0);
     });
+}
+
+TEST_F(MapPickups, OnlyTheOwnTeamsStationHealsAndOnlyWhileItStandsThere) {
+    const auto station = [&](const char* name) {
+        return room[0].Do(
+            [&] { return Ref<replenisher>(*Runtime::Current().FindByName(name)->Get<replenisher>()); });
+    };
+    const Ref<replenisher> own = station("replenisherBlue");
+    const Ref<replenisher> other = station("replenisherRed");
+    const auto at = [&](const Ref<replenisher>& which) {
+        return room[0].Do([&] { return which->GetObject().Position() + Vec3(2, 0, 0); });
+    };
+    const auto health = [&] { return room[0].Do([] { return Own().Get<PlayerHealth>()->currentHealth; }); };
+    const auto manager = [] { return Own().Get<PlayerManager>(); };
+    room[0].Do([] {
+        Own().Get<PlayerHealth>()->HurtSelf(60, 0);
+        Own().Get<PlayerAmmo>()->currentAmmo = 20;
+    });
+
+    // The other team's station is noted, and does nothing else.
+    Put(0, at(other));
+    EXPECT_EQ(health(), 40);
+    room[0].Do([&] {
+        EXPECT_EQ(manager()->theReplenisher.Get(), other.Get());
+        EXPECT_FALSE(manager()->replenishing);
+    });
+
+    // Its own heals 4 each twentieth of a second and refills the rounds 4 at a time.
+    Put(0, kAway);
+    Put(0, at(own));
+    EXPECT_NEAR(health(), 40 + 40, 4);
+    room.cluster.Run(0.5s);
+    room[0].Do([&] {
+        EXPECT_TRUE(manager()->replenishing);
+        EXPECT_EQ(Own().Get<PlayerHealth>()->currentHealth, 100);
+        EXPECT_EQ(Own().Get<PlayerAmmo>()->currentAmmo, 100);
+    });
+    // Going in again does not heal twice as fast.
+    Put(0, kAway);
+    room[0].Do([] { Own().Get<PlayerHealth>()->HurtSelf(60, 0); });
+    room.cluster.Run(0.1s);
+    room[0].Do([] { EXPECT_FALSE(Own().Get<PlayerManager>()->replenishing); });
+    Put(0, at(own));
+    room.cluster.Run(0.1s);
+    Put(0, kAway);
+    Put(0, at(own));
+    room[0].Do([] { Own().Get<PlayerHealth>()->HurtSelf(40, 0); });
+    room.cluster.Run(0.1s);
+    EXPECT_NEAR(health(), 60 + 8, 4);
+
+    // A station that goes while its player stands in it heals no more.
+    room[0].Do([&] {
+        own->destroyed = true;
+        own->sphereCollider->SetCenter({0, 500, 0});
+    });
+    room.cluster.Run(0.2s);
+    const int left = health();
+    room.cluster.Run(0.5s);
+    EXPECT_EQ(health(), left);
+    room[0].Do([&] { EXPECT_FALSE(manager()->replenishing); });
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "base/log.h"
 #include "engine/core/object.h"
 #include "engine/physics/collider.h"
@@ -11,9 +13,11 @@
 #include "game/match/player/player_manager.h"
 #include "game/match/player/player_move.h"
 #include "game/match/ultimate_manager.h"
+#include "game/matchmaking/match_making.h"
 #include "game/modes/payload/payload_manager.h"
 #include "game/modes/pickups/alpha_drop.h"
 #include "game/weapons/stations/heal_tether.h"
+#include "game/weapons/stations/replenisher.h"
 
 namespace railhead {
 namespace {
@@ -25,6 +29,8 @@ constexpr char kStationRoutine[] = "Replenish";
 constexpr float kCartTick = 0.5f;
 constexpr float kStationTick = 0.05f;
 constexpr int kHealthPerTick = 4;
+constexpr int kStationShieldPerTick = 4;
+constexpr int kCartShieldPerTick = 15;
 constexpr float kAmmoRate = 25;
 constexpr int kChargePerCartTick = 1;
 
@@ -36,10 +42,22 @@ bool Tagged(const Object& object, const char* tag) {
     return object.tag == tag;
 }
 
+void Show(const Ref<Object>& object, bool shown) {
+    if (object) object->SetActive(shown);
+}
+
+/// The station that a zone belongs to, or nothing for a zone built without one.
+Ref<replenisher> StationOf(const Collider& zone) {
+    const Ref<replenisher> station = zone.GetObject().GetInParents<replenisher>();
+    if (!station) log::Error("A healing zone \"{}\" belongs to no station", zone.GetObject().name);
+    return station;
+}
+
 }  // namespace
 
 void PlayerManager::OnTriggerEnter(Collider& other) {
     Object& volume = other.GetObject();
+    if (Tagged(volume, tags::kReplenisher)) EnterStation(other);
     if (Tagged(volume, tags::kCart)) EnterCart(other);
     if (Tagged(volume, tags::kAlphaDrop)) {
         if (const Ref<AlphaDrop> drop = volume.Get<AlphaDrop>()) {
@@ -62,6 +80,8 @@ void PlayerManager::OnTriggerStay(Collider& other) {
 
 void PlayerManager::OnTriggerExit(Collider& other) {
     const Object& volume = other.GetObject();
+    if (Tagged(volume, tags::kReplenisher))
+        LeaveStations([&](const Collider& zone) { return &zone == &other; });
     if (Tagged(volume, tags::kCart)) ExitCartTether();
     if (IsMine() && Tagged(volume, tags::kMapBounds) && playerMove) playerMove->IsOutOfBounds(true);
 }
@@ -109,16 +129,76 @@ void PlayerManager::ExitCartTether() {
         audio->Play3DSound(soundLayer, GetObject(), audio->replenisherDeActivated);
 }
 
-void PlayerManager::ExitReplenisherTether() {
-    if (!currentTether) return;
-    replenishing = false;
-    StopRoutine(kStationRoutine);
-    ReturnTethers();
+void PlayerManager::EnterStation(Collider& zone) {
+    const Ref<replenisher> station = StationOf(zone);
+    if (!station) return;
+    theReplenisher = station;
+    if (TeamName(playerTeam) != station->teamName || station->destroyed) return;
+    if (playerHealth && playerHealth->dead) return;
+    if (std::ranges::find(stations_, Ref<Collider>(zone)) == stations_.end()) stations_.emplace_back(zone);
+    inBase_ = true;
+    if (IsMine()) {
+        if (!IsRoutineRunning(kStationRoutine)) StartRoutine(kStationRoutine, _Replenish());
+        if (MatchRunning()) {
+            Show(GameManager::instance->ChangeWeaponUI, true);
+            Show(GameManager::instance->UltimateUI, false);
+        }
+    }
+    TetherToLatestStation();
 }
 
-void PlayerManager::ExitMiniReplenisherTether(Team /*team*/) {
-    ExitReplenisherTether();
+void PlayerManager::TetherToLatestStation() {
+    // A beam and a sparkle of an earlier station go back before the new ones come.
+    ReturnTethers();
+    ParticlePool* pool = ParticlePool::instance.Get();
+    if (!pool || stations_.empty()) return;
+    currentTether = pool->GetHealTether();
+    Object& sparkle = pool->GetSparkleGreen();
+    sparkle.SetParent(&GetObject(), Keep::LocalPose);
+    sparkle.SetActive(true);
+    currentSparkle = sparkle;
+    ShowBeam(*currentTether, stations_.back()->GetObject());
 }
+
+void PlayerManager::LeaveStations(const std::function<bool(const Collider&)>& isLeft) {
+    if (std::erase_if(stations_, [&](const Ref<Collider>& zone) { return !zone || isLeft(*zone); }) == 0)
+        return;
+    if (stations_.empty()) {
+        ExitReplenisherTether();
+    } else {
+        TetherToLatestStation();
+    }
+}
+
+void PlayerManager::LeaveVanishedStations() {
+    LeaveStations([](const Collider& zone) {
+        const Ref<replenisher> station = zone.GetObject().GetInParents<replenisher>();
+        return !zone.IsRunning() || !station || station->destroyed;
+    });
+}
+
+void PlayerManager::ExitReplenisherTether() {
+    if (!inBase_) return;
+    inBase_ = false;
+    stations_.clear();
+    replenishing = false;
+    StopRoutine(kStationRoutine);
+    if (IsMine()) {
+        if (const GameManager* game = GameManager::instance.Get()) {
+            Show(game->ChangeWeaponUI, false);
+            Show(game->UltimateUI, true);
+            if (game->prematch && MatchMaking::instance)
+                MatchMaking::instance->ActivateSearchPanel(MatchMaking::SearchState::unchanged);
+        }
+    }
+    ReturnTethers();
+    if (AudioManager* audio = AudioManager::instance.Get())
+        audio->Play3DSound(soundLayer, GetObject(), audio->replenisherDeActivated);
+}
+
+// PENDING(tactical): the placeable station comes with the tactical items; until then nobody is tethered to
+// one.
+void PlayerManager::ExitMiniReplenisherTether(Team /*team*/) {}
 
 void PlayerManager::ExitAllTethers() {
     ExitReplenisherTether();
@@ -139,8 +219,8 @@ void PlayerManager::ReturnTethers() {
     }
 }
 
-void PlayerManager::Refill(int shieldAmount) {
-    static_cast<void>(shieldAmount);  // PENDING(shield): the shield takes its share once it can be raised.
+// PENDING(shield): the shield takes its share of each tick once it can be raised.
+void PlayerManager::Refill(int /*shieldAmount*/) {
     if (playerHealth && playerHealth->currentHealth < playerHealth->maxHealth)
         playerHealth->ReplenishHealth(kHealthPerTick);
     if (playerAmmo && playerAmmo->currentAmmo < playerAmmo->maxAmmo) playerAmmo->ReplenishAmmo(kAmmoRate);
@@ -149,7 +229,7 @@ void PlayerManager::Refill(int shieldAmount) {
 Routine PlayerManager::_PayloadReplenish() {
     payloadReplenishing = true;
     while (payloadReplenishing) {
-        Refill(15);
+        Refill(kCartShieldPerTick);
         if (PayloadManager::payloadActivated() && UltimateManager::instance)
             UltimateManager::instance->AddUltimateProgress(kChargePerCartTick);
         co_await Seconds(kCartTick);
@@ -159,7 +239,10 @@ Routine PlayerManager::_PayloadReplenish() {
 Routine PlayerManager::_Replenish() {
     replenishing = true;
     while (replenishing) {
-        Refill(kHealthPerTick);
+        // A station that has been destroyed heals no more, whether or not its zone has gone yet.
+        LeaveVanishedStations();
+        if (!replenishing) break;
+        Refill(kStationShieldPerTick);
         co_await Seconds(kStationTick);
     }
 }
