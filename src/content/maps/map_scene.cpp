@@ -8,6 +8,7 @@
 #include "content/match/hud/combat_feedback.h"
 #include "content/match/match_hud.h"
 #include "content/match/match_modes.h"
+#include "content/match/pickups/pickups.h"
 #include "content/match/player/avatar.h"
 #include "content/match/stations/base_station.h"
 #include "engine/core/assets.h"
@@ -174,6 +175,7 @@ MapScene BuildPayloadMapScene(Scene& scene, std::string_view name) {
         AddParticlePool(scene.Create("ParticlePool"));
         AddWeaponIndex(scene.Create("IndexManager"));
         AddDamageModel(scene.Create("DamageModel"), matchCanvas);
+        AddPickups(scene, map);
 
         Object& lights = scene.Create("lights", {0, map.file.floor, 0});
         lights.Add<LightRig>();

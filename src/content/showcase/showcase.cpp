@@ -89,6 +89,14 @@ void AddMatchObjects(Scene& scene, const BuiltMap& map, bool redSide) {
         const bool own = (base == &map.red) == redSide;
         BuildModel(station, MatchModel(station, "station"), {.accent = own ? kOwnSide : kOtherSide});
     }
+    // The pickups as the match lays them: the packs at their markers, the two orbs at the first points.
+    Object& pickups = scene.Create("Pickups");
+    for (const Vec3 at : map.healthPacks)
+        CreateModel(pickups, MatchModel(pickups, "health_pack")).SetPosition(at);
+    for (const Vec3 at : map.ammoPacks)
+        CreateModel(pickups, MatchModel(pickups, "ammo_pack")).SetPosition(at);
+    for (std::size_t i = 0; i < std::min<std::size_t>(2, map.orbPoints.size()); ++i)
+        CreateModel(pickups, MatchModel(pickups, "ultimate_orb")).SetPosition(map.orbPoints[i]);
 }
 
 StandIn& AddFighter(Scene& scene, const Role& role, const Object& centre) {

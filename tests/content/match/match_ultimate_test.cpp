@@ -13,6 +13,7 @@
 #include "game/match/player/player_move.h"
 #include "game/match/ultimate_manager.h"
 #include "game/matchmaking/match_making.h"
+#include "game/modes/pickups/collectable.h"
 #include "game/one_room.h"
 #include "harness/ui_driver.h"
 
@@ -184,7 +185,9 @@ TEST_F(MatchUltimate, OrbPointsAreHandedOutOnceAndFreedWhenAnOrbMovesOn) {
         ASSERT_FALSE(ultimate.points.empty());
         std::vector<Vec3> taken;
         while (const std::optional<Vec3> point = ultimate.GetRandomSpawnPoint()) taken.push_back(*point);
-        EXPECT_EQ(taken.size(), ultimate.points.size());
+        // The map's orbs stand on points of their own.
+        const std::size_t orbs = Runtime::Current().FindAll<Collectable>().size();
+        EXPECT_EQ(taken.size() + orbs, ultimate.points.size());
         // None is free: the orb stays where it is.
         EXPECT_FALSE(ultimate.GetRandomSpawnPoint());
         // An orb leaves the first point for the last; the first is the one to have again.

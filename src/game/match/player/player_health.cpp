@@ -258,6 +258,8 @@ void PlayerHealth::Fall() {
     if (playerManager && playerManager->anim) playerManager->anim->SetTrigger("Killed");
     if (playerManager && playerManager->playerShield) playerManager->playerShield->ActivateShield(false);
     if (playerManager && playerManager->trailRenderer) playerManager->trailRenderer->SetEnabled(false);
+    // The body goes, and with it every exit from the zones it stood in.
+    if (playerManager) playerManager->ExitAllTethers();
     if (const Ref<CharacterController> body = GetObject().Get<CharacterController>()) body->SetEnabled(false);
 }
 

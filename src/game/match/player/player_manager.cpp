@@ -166,17 +166,14 @@ void PlayerManager::Melee() {
 
 void PlayerManager::OnDestroy() {}
 
-void PlayerManager::OnPause(bool /*paused*/) {}
+void PlayerManager::OnPause(bool paused) {
+    // A paused program hears no more of its zones.
+    if (paused) ExitAllTethers();
+}
 
 void PlayerManager::OnPlayerJoinedTeam(RoomPlayer& joiner, Team /*team*/) {
     if (Owner() && joiner.Actor() == OwnerActor()) CheckTeam();
 }
-
-void PlayerManager::OnTriggerEnter(Collider& /*other*/) {}
-
-void PlayerManager::OnTriggerStay(Collider& /*other*/) {}
-
-void PlayerManager::OnTriggerExit(Collider& /*other*/) {}
 
 void PlayerManager::DeclareCalls(CallTable& calls) const {
     // Only the owner starts its ultimate; its end is sent by every client at a respawn.

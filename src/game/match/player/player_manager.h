@@ -187,6 +187,9 @@ private:
     /// The zones of its own team's stations that it stands in, the latest last.
     std::vector<Ref<Collider>> stations_;
     bool inBase_ = false;
+
+    // The cart's zone: whether this copy is in it, tether or not.
+    bool onCart_ = false;
 };
 
 /// Switches on the pieces of an avatar that only its owner runs or sees.

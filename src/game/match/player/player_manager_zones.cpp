@@ -1,0 +1,250 @@
+#include <algorithm>
+
+#include "base/log.h"
+#include "engine/core/object.h"
+#include "engine/physics/collider.h"
+#include "game/common/tags.h"
+#include "game/match/audio/audio_manager.h"
+#include "game/match/effects/particle_pool.h"
+#include "game/match/game_manager.h"
+#include "game/match/local_player_data.h"
+#include "game/match/player/player_ammo.h"
+#include "game/match/player/player_health.h"
+#include "game/match/player/player_manager.h"
+#include "game/match/player/player_move.h"
+#include "game/match/ultimate_manager.h"
+#include "game/matchmaking/match_making.h"
+#include "game/modes/payload/payload_manager.h"
+#include "game/modes/pickups/alpha_drop.h"
+#include "game/weapons/stations/heal_tether.h"
+#include "game/weapons/stations/replenisher.h"
+
+namespace railhead {
+namespace {
+
+/// One routine of each kind at a time, whatever enters and leaves.
+constexpr char kCartRoutine[] = "PayloadReplenish";
+constexpr char kStationRoutine[] = "Replenish";
+
+constexpr float kCartTick = 0.5f;
+constexpr float kStationTick = 0.05f;
+constexpr int kHealthPerTick = 4;
+constexpr int kStationShieldPerTick = 4;
+constexpr int kCartShieldPerTick = 15;
+constexpr float kAmmoRate = 25;
+constexpr int kChargePerCartTick = 1;
+
+bool MatchRunning() {
+    return GameManager::instance && GameManager::instance->isActive;
+}
+
+bool Tagged(const Object& object, const char* tag) {
+    return object.tag == tag;
+}
+
+void Show(const Ref<Object>& object, bool shown) {
+    if (object) object->SetActive(shown);
+}
+
+/// The station that a zone belongs to, or nothing for a zone built without one.
+Ref<replenisher> StationOf(const Collider& zone) {
+    const Ref<replenisher> station = zone.GetObject().GetInParents<replenisher>();
+    if (!station) log::Error("A healing zone \"{}\" belongs to no station", zone.GetObject().name);
+    return station;
+}
+
+}  // namespace
+
+void PlayerManager::OnTriggerEnter(Collider& other) {
+    Object& volume = other.GetObject();
+    if (Tagged(volume, tags::kReplenisher)) EnterStation(other);
+    if (Tagged(volume, tags::kCart)) EnterCart(other);
+    if (Tagged(volume, tags::kAlphaDrop)) {
+        if (const Ref<AlphaDrop> drop = volume.Get<AlphaDrop>()) {
+            if (IsMine() && playerHealth && playerAmmo) {
+                drop->Collect(*playerHealth, *playerAmmo);
+            } else {
+                drop->Collected();
+            }
+        }
+    }
+    if (IsMine() && Tagged(volume, tags::kMapBounds) && playerMove) playerMove->IsOutOfBounds(false);
+}
+
+void PlayerManager::OnTriggerStay(Collider& other) {
+    if (!IsMine() || !Tagged(other.GetObject(), tags::kCart)) return;
+    // Standing on the cart when the payload starts counts from then on.
+    if (PayloadManager::payloadActivated() && MatchRunning() && !isOnObjective && payloadReplenishing)
+        isOnObjective = true;
+}
+
+void PlayerManager::OnTriggerExit(Collider& other) {
+    const Object& volume = other.GetObject();
+    if (Tagged(volume, tags::kReplenisher))
+        LeaveStations([&](const Collider& zone) { return &zone == &other; });
+    if (Tagged(volume, tags::kCart)) ExitCartTether();
+    if (IsMine() && Tagged(volume, tags::kMapBounds) && playerMove) playerMove->IsOutOfBounds(true);
+}
+
+void PlayerManager::EnterCart(Collider& zone) {
+    if (onCart_) return;
+    // The dead are carried off on their respawn, and their exits never come.
+    if (playerHealth && playerHealth->dead) return;
+    onCart_ = true;
+    if (IsMine()) {
+        StartRoutine(kCartRoutine, _PayloadReplenish());
+        if (PayloadManager::payloadActivated() && MatchRunning()) isOnObjective = true;
+    }
+    if (ParticlePool* pool = ParticlePool::instance.Get()) {
+        currentPayloadTether = pool->GetPayloadTether();
+        ShowBeam(*currentPayloadTether, zone.GetObject());
+    }
+}
+
+void PlayerManager::ShowBeam(HealTether& tether, Object& source) {
+    // PENDING(stations): the beam's ends follow the station and the avatar once the tether is built.
+    tether.GetObject().SetPosition(source.Position());
+    tether.GetObject().SetActive(true);
+    if (AudioManager* audio = AudioManager::instance.Get())
+        audio->Play3DSound(soundLayer, GetObject(), audio->replenisherActivated);
+}
+
+void PlayerManager::ExitCartTether() {
+    if (!onCart_) return;
+    onCart_ = false;
+    payloadReplenishing = false;
+    StopRoutine(kCartRoutine);
+    if (currentPayloadTether) {
+        currentPayloadTether->GetObject().SetActive(false);
+        if (ParticlePool* pool = ParticlePool::instance.Get())
+            pool->payloadTether.push_back(currentPayloadTether);
+        currentPayloadTether = {};
+    }
+    if (IsMine()) {
+        isOnObjective = false;
+        if (LocalPlayerData::instance) LocalPlayerData::instance->AddObjectiveTime(objectiveTime);
+        objectiveTime = 0;
+    }
+    if (AudioManager* audio = AudioManager::instance.Get())
+        audio->Play3DSound(soundLayer, GetObject(), audio->replenisherDeActivated);
+}
+
+void PlayerManager::EnterStation(Collider& zone) {
+    const Ref<replenisher> station = StationOf(zone);
+    if (!station) return;
+    theReplenisher = station;
+    if (TeamName(playerTeam) != station->teamName || station->destroyed) return;
+    if (playerHealth && playerHealth->dead) return;
+    if (std::ranges::find(stations_, Ref<Collider>(zone)) == stations_.end()) stations_.emplace_back(zone);
+    inBase_ = true;
+    if (IsMine()) {
+        if (!IsRoutineRunning(kStationRoutine)) StartRoutine(kStationRoutine, _Replenish());
+        if (MatchRunning()) {
+            Show(GameManager::instance->ChangeWeaponUI, true);
+            Show(GameManager::instance->UltimateUI, false);
+        }
+    }
+    TetherToLatestStation();
+}
+
+void PlayerManager::TetherToLatestStation() {
+    // A beam and a sparkle of an earlier station go back before the new ones come.
+    ReturnTethers();
+    ParticlePool* pool = ParticlePool::instance.Get();
+    if (!pool || stations_.empty()) return;
+    currentTether = pool->GetHealTether();
+    Object& sparkle = pool->GetSparkleGreen();
+    sparkle.SetParent(&GetObject(), Keep::LocalPose);
+    sparkle.SetActive(true);
+    currentSparkle = sparkle;
+    ShowBeam(*currentTether, stations_.back()->GetObject());
+}
+
+void PlayerManager::LeaveStations(const std::function<bool(const Collider&)>& isLeft) {
+    if (std::erase_if(stations_, [&](const Ref<Collider>& zone) { return !zone || isLeft(*zone); }) == 0)
+        return;
+    if (stations_.empty()) {
+        ExitReplenisherTether();
+    } else {
+        TetherToLatestStation();
+    }
+}
+
+void PlayerManager::LeaveVanishedStations() {
+    LeaveStations([](const Collider& zone) {
+        const Ref<replenisher> station = zone.GetObject().GetInParents<replenisher>();
+        return !zone.IsRunning() || !station || station->destroyed;
+    });
+}
+
+void PlayerManager::ExitReplenisherTether() {
+    if (!inBase_) return;
+    inBase_ = false;
+    stations_.clear();
+    replenishing = false;
+    StopRoutine(kStationRoutine);
+    if (IsMine()) {
+        if (const GameManager* game = GameManager::instance.Get()) {
+            Show(game->ChangeWeaponUI, false);
+            Show(game->UltimateUI, true);
+            if (game->prematch && MatchMaking::instance)
+                MatchMaking::instance->ActivateSearchPanel(MatchMaking::SearchState::unchanged);
+        }
+    }
+    ReturnTethers();
+    if (AudioManager* audio = AudioManager::instance.Get())
+        audio->Play3DSound(soundLayer, GetObject(), audio->replenisherDeActivated);
+}
+
+// PENDING(tactical): the placeable station comes with the tactical items; until then nobody is tethered to
+// one.
+void PlayerManager::ExitMiniReplenisherTether(Team /*team*/) {}
+
+void PlayerManager::ExitAllTethers() {
+    ExitReplenisherTether();
+    ExitCartTether();
+}
+
+void PlayerManager::ReturnTethers() {
+    ParticlePool* pool = ParticlePool::instance.Get();
+    if (currentTether) {
+        currentTether->GetObject().SetActive(false);
+        if (pool) pool->healTether.push_back(currentTether);
+        currentTether = {};
+    }
+    if (currentSparkle) {
+        currentSparkle->SetActive(false);
+        if (pool) pool->MoveFireBackToPool(*currentSparkle, pool->sparkleGreen);
+        currentSparkle = {};
+    }
+}
+
+// PENDING(shield): the shield takes its share of each tick once it can be raised.
+void PlayerManager::Refill(int /*shieldAmount*/) {
+    if (playerHealth && playerHealth->currentHealth < playerHealth->maxHealth)
+        playerHealth->ReplenishHealth(kHealthPerTick);
+    if (playerAmmo && playerAmmo->currentAmmo < playerAmmo->maxAmmo) playerAmmo->ReplenishAmmo(kAmmoRate);
+}
+
+Routine PlayerManager::_PayloadReplenish() {
+    payloadReplenishing = true;
+    while (payloadReplenishing) {
+        Refill(kCartShieldPerTick);
+        if (PayloadManager::payloadActivated() && UltimateManager::instance)
+            UltimateManager::instance->AddUltimateProgress(kChargePerCartTick);
+        co_await Seconds(kCartTick);
+    }
+}
+
+Routine PlayerManager::_Replenish() {
+    replenishing = true;
+    while (replenishing) {
+        // A station that has been destroyed heals no more, whether or not its zone has gone yet.
+        LeaveVanishedStations();
+        if (!replenishing) break;
+        Refill(kStationShieldPerTick);
+        co_await Seconds(kStationTick);
+    }
+}
+
+}  // namespace railhead
