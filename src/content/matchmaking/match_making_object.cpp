@@ -53,8 +53,7 @@ void AddNotices(Widget& column, MatchMaking& matchMaking) {
 }
 
 void AddPlay(Widget& column, MatchMaking& matchMaking) {
-    Button& practice = AddButton(column, "PracticeButton", Tr("practice"), {.icon = "target"});
-    matchMaking.practiceButton = practice.Wire(matchMaking, &MatchMaking::TrainingPlayPopUp);
+    // PENDING(training): the practice button comes with the training map that it leads to.
 
     Button& play = AddButton(column, "PlayButton", Tr("play"),
                              {.tone = Tone::Primary, .icon = "play", .box = {.size = {kFit, kPlayHeight}}});
@@ -65,7 +64,6 @@ void AddPlay(Widget& column, MatchMaking& matchMaking) {
     spinner.SetVisible(false);
     matchMaking.playButtonSpinner = spinner.GetObject();
     play.interactable = false;
-    practice.interactable = false;
 }
 
 }  // namespace

@@ -82,10 +82,6 @@ void TourRoom(Tour& tour) {
     harness::GameClient& player = game.AddPlayer(tour.Player("Dusty"));
     AwaitPlay(game, player);
 
-    player.Ui().Press("PracticeButton");
-    tour.Show(player, "practice_question");
-    player.Ui().PressKey(Key::Escape);
-
     player.Ui().Press("PlayButton");
     tour.Show(player, "voice_question");
     player.Ui().Press("PopUp/Confirm");
