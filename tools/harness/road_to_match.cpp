@@ -12,6 +12,7 @@
 #include "game/match/game_manager.h"
 #include "game/match/player/player_health.h"
 #include "game/match/player/player_manager.h"
+#include "game/match/player/player_move.h"
 #include "game/matchmaking/data_extensions.h"
 #include "game/matchmaking/match_making.h"
 #include "game/matchmaking/voting/map_voting_manager.h"
@@ -29,7 +30,7 @@ constexpr auto kPlayLimit = std::chrono::seconds(30);
 /// How far a hand pushes a stick from its centre, in pixels, and how often it looks again, in frames.
 constexpr float kStickReach = 150;
 constexpr int kSteerEvery = 6;
-/// A hand aims only at an opponent this near, in units, as a person holds fire across the map.
+/// A hand goes for and aims at an opponent this near, in units, as a person holds fire across the map.
 constexpr float kAimRange = 20;
 
 /// The scenes that come before a map. Whatever else is active is a map.
@@ -251,6 +252,8 @@ void RoadToMatch::Steer(std::size_t index) {
     struct Aims {
         std::optional<Vec3> cart;
         std::optional<Vec3> opponent;
+        /// Red looks at the map from the other end, and so its sticks point the other way.
+        bool inverted = false;
     };
     const bool decided = !ends_[index].result.empty();
     const Aims aims = decided ? Aims{} : player.Do([]() -> Aims {
@@ -259,7 +262,7 @@ void RoadToMatch::Steer(std::size_t index) {
         const PlayerManager& own = *manager->localPlayerManager;
         if (own.playerHealth && own.playerHealth->dead) return {};
         const Vec3 from = manager->localPlayer->Position();
-        Aims aims;
+        Aims aims{.inverted = own.playerMove && own.playerMove->invert};
         if (const Ref<PayloadManager> cart = Runtime::Current().Find<PayloadManager>())
             aims.cart = Flat(cart->GetObject().Position() - from);
         float nearest = kAimRange;
@@ -281,13 +284,14 @@ void RoadToMatch::Steer(std::size_t index) {
             return;
         }
         const Vec2 centre = hand.Find<ui::Widget>(std::string(stick) + "/Base").ScreenRect().Centre();
-        const Vec3 unit = Normalized(*way);
+        const Vec3 unit = Normalized(*way) * (aims.inverted ? -1.0f : 1.0f);
         const Vec2 to = centre + Vec2(unit.x, unit.z) * kStickReach;
         if (!finger) hand.Down(centre, id);
         hand.Move(to, id);
         finger = to;
     };
-    hold(moving_[index], "MoveStick", 0, aims.cart);
+    // Toward a near opponent to fight, and otherwise toward the cart.
+    hold(moving_[index], "MoveStick", 0, aims.opponent ? aims.opponent : aims.cart);
     hold(looking_[index], "LookStick", 1, aims.opponent);
 }
 
