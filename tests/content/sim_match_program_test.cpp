@@ -32,7 +32,7 @@ SimRun Match(const Words& options) {
 }
 
 TEST(SimMatchProgram, ReportsSixPlayersInOneMapAsTheLastLine) {
-    const SimRun run = Match({"--players", "6", "--seed", "2", "--latency", "50"});
+    const SimRun run = Match({"--players", "6", "--seed", "2", "--latency", "50", "--until", "room"});
     ASSERT_EQ(run.exitCode, 0) << run.said;
     const Json& report = run.report;
     EXPECT_TRUE(report["agree"].Bool());
@@ -53,19 +53,54 @@ TEST(SimMatchProgram, ReportsSixPlayersInOneMapAsTheLastLine) {
     EXPECT_EQ(blue, 3);
 }
 
-TEST(SimMatchProgram, FailsARunThatNeverFillsItsRoom) {
-    const SimRun run = Match({"--players", "2"});
-    EXPECT_EQ(run.exitCode, 1) << run.said;
-    EXPECT_FALSE(run.report["agree"].Bool()) << run.said;
-    EXPECT_TRUE(run.report["play_to_full_s"].IsNull());
-    EXPECT_EQ(run.report["map"].String(), "");
-    EXPECT_THAT(run.said, HasSubstr("the room has 2 of 6 players"));
+TEST(SimMatchProgram, OnePlayerAndFiveBotsPlayAWholeMatchBackToTheMenuAndTheSeedRepeatsIt) {
+    const SimRun run = Match({"--players", "1", "--seed", "3"});
+    ASSERT_EQ(run.exitCode, 0) << run.said;
+    const Json& report = run.report;
+    EXPECT_TRUE(report["agree"].Bool());
+    EXPECT_EQ(report["errors"].Integer(), 0);
+    EXPECT_THAT(report["result"].String(), AnyOf(Eq("Red"), Eq("Blue"), Eq("Draw")));
+    EXPECT_THAT(report["map"].String(), AnyOf(Eq("Westland"), Eq("RedGulch")));
+    EXPECT_GT(report["frame_p99_ms"].Number(), 0);
+    EXPECT_GT(report["bytes_per_client_s"].Number(), 0);
+
+    // Everyone is back in the menu; the hand and the bots have fought, and every kill is somebody's death.
+    ASSERT_EQ(report["clients"].Items().size(), 6u) << run.said;
+    int bots = 0;
+    int blue = 0;
+    std::int64_t kills = 0;
+    std::int64_t deaths = 0;
+    for (const Json& client : report["clients"].Items()) {
+        EXPECT_EQ(client["scene"].String(), "MatchMaking");
+        EXPECT_NE(client["operator"].String(), "");
+        bots += client["bot"].Bool();
+        blue += client["team"].String() == "Blue";
+        kills += client["kills"].Integer();
+        deaths += client["deaths"].Integer();
+    }
+    EXPECT_EQ(bots, 5);
+    EXPECT_EQ(blue, 3);
+    EXPECT_GT(kills, 0);
+    EXPECT_EQ(kills, deaths);
+
+    const SimRun again = Match({"--players", "1", "--seed", "3"});
+    EXPECT_EQ(again.report["digest"].String(), report["digest"].String());
+    EXPECT_EQ(again.report["clients"], report["clients"]);
+}
+
+TEST(SimMatchProgram, BotsFillTheRoomOfTwoPlayersAndEveryClientGetsItsAvatar) {
+    const SimRun run = Match({"--players", "2", "--until", "spawn"});
+    ASSERT_EQ(run.exitCode, 0) << run.said;
+    EXPECT_TRUE(run.report["agree"].Bool());
+    EXPECT_EQ(run.report["clients"].Items().size(), 2u);
+    EXPECT_THAT(run.said, HasSubstr("every client has its avatar"));
 }
 
 TEST(SimMatchProgram, SaysInOneLineWhatIsWrongWithTheCommandLine) {
     const std::pair<Words, const char*> wrong[] = {
-        {{"--until", "end"}, "--until"}, {{"--until", "spawn"}, "--until"}, {{"--players", "7"}, "--players"},
-        {{"--map", "Nowhere"}, "--map"}, {{"--loss", "much"}, "--loss"},
+        {{"--until", "later"}, "--until"}, {{"--players", "0"}, "--players"},
+        {{"--players", "7"}, "--players"}, {{"--map", "Nowhere"}, "--map"},
+        {{"--loss", "much"}, "--loss"},
     };
     for (const auto& [options, subject] : wrong) {
         const SimRun run = Match(options);

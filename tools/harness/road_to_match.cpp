@@ -9,8 +9,15 @@
 #include "engine/ui/text.h"
 #include "game/common/scene_names.h"
 #include "game/frontend/dialogs/pop_up_manager.h"
+#include "game/match/game_manager.h"
+#include "game/match/player/player_health.h"
+#include "game/match/player/player_manager.h"
+#include "game/match/player/player_move.h"
+#include "game/matchmaking/data_extensions.h"
 #include "game/matchmaking/match_making.h"
 #include "game/matchmaking/voting/map_voting_manager.h"
+#include "game/modes/payload/payload_manager.h"
+#include "game/modes/results/game_over.h"
 #include "online/rooms/rooms_client.h"
 
 namespace railhead::harness {
@@ -20,6 +27,11 @@ constexpr int kTeamSize = 3;
 constexpr char kVoiceQuestion[] = "Voice chat";
 /// For the connection to the rooms after the menu has shown.
 constexpr auto kPlayLimit = std::chrono::seconds(30);
+/// How far a hand pushes a stick from its centre, in pixels, and how often it looks again, in frames.
+constexpr float kStickReach = 150;
+constexpr int kSteerEvery = 6;
+/// A hand goes for and aims at an opponent this near, in units, as a person holds fire across the map.
+constexpr float kAimRange = 20;
 
 /// The scenes that come before a map. Whatever else is active is a map.
 constexpr std::array<std::string_view, 6> kFrontEnd{scenes::kStartup, scenes::kLanguage,    scenes::kPreload,
@@ -56,6 +68,7 @@ RoadToMatch::RoadToMatch(RoadSettings settings)
 void RoadToMatch::ToMenu() {
     // Launched first, so that a report names them all wherever one got stuck.
     for (int i = 0; i < settings_.players; ++i) players_.push_back(&game_.Launch());
+    if (settings_.bots > 0) bots_ = game_.AddBots(settings_.bots);
     for (GameClient* player : players_) player->PassLanguageScreen();
     for (GameClient* player : players_) player->GoToMenu();
 }
@@ -142,6 +155,7 @@ bool RoadToMatch::VoteAndAwaitMap(Duration limit) {
     };
     if (!game_.RunUntil(allInMap, limit)) return false;
     if (!full_) full_ = game_.Now();
+    if (!players_.empty()) map_ = players_.front()->SceneName();
     return true;
 }
 
@@ -185,6 +199,162 @@ bool RoadToMatch::Agree() {
         return IsInMap(*player) && view.scene == first.scene && view.room == first.room &&
                view.teams == first.teams;
     });
+}
+
+std::vector<Client*> RoadToMatch::Devices() {
+    std::vector<Client*> devices;
+    for (GameClient* player : players_) devices.push_back(&player->Device());
+    devices.insert(devices.end(), bots_.begin(), bots_.end());
+    return devices;
+}
+
+bool RoadToMatch::AwaitSpawn(Duration limit) {
+    const auto hasAvatar = [](Client* device) {
+        return device->IsRunning() &&
+               device->Do([] { return GameManager::instance && GameManager::instance->localPlayer; });
+    };
+    const std::vector<Client*> devices = Devices();
+    if (!game_.RunUntil([&] { return std::ranges::all_of(devices, hasAvatar); }, limit)) return false;
+    if (!spawned_) spawned_ = game_.Now();
+    return true;
+}
+
+void RoadToMatch::Watch(Client& device, ClientEnd& end) {
+    if (!device.IsRunning()) return;
+    device.Do([&] {
+        const Scenes& scenes = device.GetRuntime().GetScenes();
+        end.scene = scenes.IsLoading() ? "" : scenes.Active().Name();
+        if (!end.result.empty() && end.scene == scenes::kMatchMaking) end.back = true;
+        if (GameManager::instance && GameManager::instance->localPlayerManager)
+            end.operatorName = GameManager::instance->localPlayerManager->playerWeapon;
+        RoomsClient& rooms = device.GetRuntime().Use<RoomsClient>();
+        if (!rooms.InRoom() || end.back) return;
+        const Room& room = rooms.CurrentRoom();
+        end.team = rooms.LocalPlayer().GetTeam();
+        end.name = rooms.LocalPlayer().Nickname();
+        const std::optional<std::string> winner = room.Property<std::string>(kWinnerProperty);
+        if (!winner) return;
+        end.result = *winner == kDraw ? "Draw" : *winner;
+        end.board.clear();
+        for (const Ref<RoomPlayer>& member : room.Players()) {
+            end.board.push_back({.name = member->Nickname(),
+                                 .kills = DataExtensions::GetKills(*member),
+                                 .deaths = DataExtensions::GetDeaths(*member),
+                                 .assists = DataExtensions::GetAssists(*member)});
+        }
+        std::ranges::sort(end.board, {}, &Standing::name);
+    });
+}
+
+void RoadToMatch::Steer(std::size_t index) {
+    GameClient& player = *players_[index];
+    UiDriver hand(player.GetRuntime(), [] {});
+    struct Aims {
+        std::optional<Vec3> cart;
+        std::optional<Vec3> opponent;
+        /// Red looks at the map from the other end, and so its sticks point the other way.
+        bool inverted = false;
+    };
+    const bool decided = !ends_[index].result.empty();
+    const Aims aims = decided ? Aims{} : player.Do([]() -> Aims {
+        const GameManager* manager = GameManager::instance.Get();
+        if (!manager || !manager->localPlayer || !manager->localPlayerManager) return {};
+        const PlayerManager& own = *manager->localPlayerManager;
+        if (own.playerHealth && own.playerHealth->dead) return {};
+        const Vec3 from = manager->localPlayer->Position();
+        Aims aims{.inverted = own.playerMove && own.playerMove->invert};
+        if (const Ref<PayloadManager> cart = Runtime::Current().Find<PayloadManager>())
+            aims.cart = Flat(cart->GetObject().Position() - from);
+        float nearest = kAimRange;
+        for (const Ref<PlayerManager>& avatar : Runtime::Current().FindAll<PlayerManager>()) {
+            if (avatar->playerTeam == own.playerTeam || avatar->playerTeam == Team::None) continue;
+            if (avatar->playerHealth && avatar->playerHealth->dead) continue;
+            const Vec3 way = Flat(avatar->GetObject().Position() - from);
+            if (glm::length(way) < nearest) {
+                nearest = glm::length(way);
+                aims.opponent = way;
+            }
+        }
+        return aims;
+    });
+    const auto hold = [&](std::optional<Vec2>& finger, const char* stick, int id, std::optional<Vec3> way) {
+        if (!way || glm::length(*way) < 0.5f || !hand.IsVisible(stick)) {
+            if (finger) hand.Up(*finger, id);
+            finger.reset();
+            return;
+        }
+        const Vec2 centre = hand.Find<ui::Widget>(std::string(stick) + "/Base").ScreenRect().Centre();
+        const Vec3 unit = Normalized(*way) * (aims.inverted ? -1.0f : 1.0f);
+        const Vec2 to = centre + Vec2(unit.x, unit.z) * kStickReach;
+        if (!finger) hand.Down(centre, id);
+        hand.Move(to, id);
+        finger = to;
+    };
+    // Toward a near opponent to fight, and otherwise toward the cart.
+    hold(moving_[index], "MoveStick", 0, aims.opponent ? aims.opponent : aims.cart);
+    hold(looking_[index], "LookStick", 1, aims.opponent);
+}
+
+bool RoadToMatch::PlayToEnd(Duration limit) {
+    const std::vector<Client*> devices = Devices();
+    ends_.clear();
+    for (std::size_t i = 0; i < devices.size(); ++i)
+        ends_.push_back({.name = devices[i]->Name(), .bot = i >= players_.size()});
+    for (std::size_t i = 0; i < players_.size(); ++i) ends_[i].name = players_[i]->Name();
+    moving_.assign(players_.size(), std::nullopt);
+    looking_.assign(players_.size(), std::nullopt);
+    bytesAtStart_ = BytesMoved();
+    bytesAtResult_.reset();
+    playStart_ = game_.Now();
+    int frame = 0;
+    const auto done = [&] {
+        if (frame++ % kSteerEvery == 0) {
+            for (std::size_t i = 0; i < players_.size(); ++i) Steer(i);
+        }
+        for (std::size_t i = 0; i < devices.size(); ++i) Watch(*devices[i], ends_[i]);
+        if (!bytesAtResult_ &&
+            std::ranges::none_of(ends_, [](const ClientEnd& end) { return end.result.empty(); })) {
+            bytesAtResult_ = BytesMoved();
+            resultAt_ = game_.Now();
+        }
+        if (!players_.empty() && ends_.front().result.empty() && players_.front()->Device().IsRunning())
+            frames_.push_back(players_.front()->Device().LastFrameCost().count());
+        return std::ranges::all_of(ends_, &ClientEnd::back);
+    };
+    return game_.RunUntil(done, limit);
+}
+
+bool RoadToMatch::EndsAgree() const {
+    if (ends_.empty()) return false;
+    return std::ranges::all_of(ends_, [&](const ClientEnd& end) {
+        return end.back && !end.result.empty() && end.result == ends_.front().result &&
+               end.board == ends_.front().board;
+    });
+}
+
+double RoadToMatch::FrameP99() const {
+    if (frames_.empty()) return 0;
+    std::vector<double> sorted = frames_;
+    const auto rank = static_cast<std::ptrdiff_t>(static_cast<double>(sorted.size() - 1) * 0.99);
+    std::ranges::nth_element(sorted, sorted.begin() + rank);
+    return sorted[static_cast<std::size_t>(rank)];
+}
+
+std::uint64_t RoadToMatch::BytesMoved() {
+    std::uint64_t bytes = 0;
+    for (Client* device : Devices()) {
+        if (!device->IsRunning()) continue;
+        bytes +=
+            device->BytesMoved(protocol::ServiceId::Rooms) + device->BytesMoved(protocol::ServiceId::Chat);
+    }
+    return bytes;
+}
+
+std::optional<double> RoadToMatch::BytesPerClientSecond() const {
+    const Duration played = resultAt_ - playStart_;
+    if (!bytesAtResult_ || ends_.empty() || played.count() <= 0) return std::nullopt;
+    return static_cast<double>(*bytesAtResult_ - bytesAtStart_) / static_cast<double>(ends_.size()) /
+           played.count();
 }
 
 }  // namespace railhead::harness

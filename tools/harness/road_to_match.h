@@ -14,6 +14,8 @@ struct RoadSettings {
     std::uint64_t seed = 1;
     /// Ordinary accounts, each worked by a hand of its own.
     int players = 6;
+    /// Bot clients on the host's bot accounts, launched with the players; they play by themselves.
+    int bots = 0;
     /// Each hand votes for it when the vote offers it; otherwise it votes as the seed says.
     std::string map;
     /// Every line starts out so, the accounts' requests included.
@@ -32,9 +34,37 @@ struct ClientView {
     std::vector<std::pair<int, Team>> teams;
 };
 
+/// One row of the scoreboard as a client's room shows it.
+struct Standing {
+    std::string name;
+    int kills = 0;
+    int deaths = 0;
+    int assists = 0;
+
+    bool operator==(const Standing&) const = default;
+};
+
+/// How a match ended for one client, players and bots alike.
+struct ClientEnd {
+    /// Its nickname in the room, once it has been in one; until then its device's name.
+    std::string name;
+    bool bot = false;
+    Team team = Team::None;
+    /// The operator of its avatar.
+    std::string operatorName;
+    /// "Red", "Blue" or "Draw" once the room says who won.
+    std::string result;
+    /// Every player of the room by name, as this client last saw them in the room.
+    std::vector<Standing> board;
+    /// Back in the menu after the result.
+    bool back = false;
+    std::string scene;
+};
+
 /// Players who go from launch, through the language, the login and the menu, to Play, the room, the map vote
-/// and the loaded map. Scripted hands do it all through pointer events on the real buttons, and so each step
-/// fails where a person would be stuck.
+/// and the loaded map, and then play the match to its end and back to the menu. Scripted hands do it all
+/// through pointer events on the real buttons and sticks, and so each step fails where a person would be
+/// stuck.
 class RoadToMatch {
 public:
     using Duration = Cluster::Duration;
@@ -54,6 +84,23 @@ public:
     /// `limit`.
     [[nodiscard]] bool VoteAndAwaitMap(Duration limit = std::chrono::seconds(60));
 
+    /// False when a client has no avatar of its own after `limit`.
+    [[nodiscard]] bool AwaitSpawn(Duration limit = std::chrono::seconds(30));
+    /// The hands hold their move sticks toward the cart and their look sticks toward the nearest opponent
+    /// until the match is decided and every client is back in the menu. False when one is not after `limit`.
+    [[nodiscard]] bool PlayToEnd(Duration limit = std::chrono::seconds(400));
+    /// The scene that the first player loaded; empty before.
+    const std::string& MapPlayed() const { return map_; }
+    /// Players first, then bots.
+    const std::vector<ClientEnd>& Ends() const { return ends_; }
+    /// Every client saw the same result and the same scoreboard.
+    bool EndsAgree() const;
+    /// The first player's longest frames while it had its avatar, in seconds of real time.
+    double FrameP99() const;
+    /// Sealed bytes to and from the rooms and chat for each client and second, from the start of the play
+    /// until every client knows the result; nothing before that.
+    std::optional<double> BytesPerClientSecond() const;
+
     /// From the first press of Play to the first player's full room; nothing while it is not full.
     std::optional<Duration> PlayToFull() const;
     ClientView Look(GameClient& player);
@@ -65,6 +112,13 @@ private:
     bool IsRoomFull(GameClient& player);
     /// Presses one of the vote's options, if the vote shows.
     bool Vote(GameClient& player);
+    std::vector<Client*> Devices();
+    /// Summed over the players and bots, since their start.
+    std::uint64_t BytesMoved();
+    /// Notes what the client sees of the end of its match.
+    void Watch(Client& device, ClientEnd& end);
+    /// Moves the fingers of one hand toward the cart and the nearest opponent, or lifts them.
+    void Steer(std::size_t index);
 
     RoadSettings settings_;
     GameCluster game_;
@@ -72,6 +126,18 @@ private:
     std::vector<GameClient*> players_;
     std::optional<protocol::Time> firstPlay_;
     std::optional<protocol::Time> full_;
+    std::optional<protocol::Time> spawned_;
+    std::vector<Client*> bots_;
+    std::string map_;
+    std::vector<ClientEnd> ends_;
+    /// Where each hand's move and look fingers are down.
+    std::vector<std::optional<Vec2>> moving_;
+    std::vector<std::optional<Vec2>> looking_;
+    std::vector<double> frames_;
+    std::uint64_t bytesAtStart_ = 0;
+    std::optional<std::uint64_t> bytesAtResult_;
+    protocol::Time playStart_{};
+    protocol::Time resultAt_{};
 };
 
 }  // namespace railhead::harness

@@ -14,6 +14,9 @@ using namespace std::chrono_literals;
 /// Enough for the room, its vote and its countdown, and far more than a full room of people needs.
 constexpr auto kRoomLimit = 60s;
 constexpr auto kMapLimit = 60s;
+constexpr auto kSpawnLimit = 30s;
+/// The pre-match countdown, the three minutes of the match, the end screens and the way back to the menu.
+constexpr auto kEndLimit = 300s;
 constexpr int kRoomSize = 6;
 
 struct Options {
@@ -22,42 +25,56 @@ struct Options {
     std::string map;
     int latencyMs = 0;
     double loss = 0;
-    std::string until = "room";
+    std::string until = "end";
 };
 
 struct ClientReport {
     std::string name;
     bool bot = false;
     std::string team;
+    std::string operator_;
+    int kills = 0;
+    int deaths = 0;
+    int assists = 0;
     std::string scene;
 
     void Members(auto& member) {
         member("name", name);
         member("bot", bot);
         member("team", team);
+        member("operator", operator_);
+        member("kills", kills);
+        member("deaths", deaths);
+        member("assists", assists);
         member("scene", scene);
     }
 };
 
-/// The fields that have a meaning before the match itself is played.
+/// The fields that have a source so far: damage, ultimates and the stored statistics are not reported.
 struct Report {
     std::string map;
+    std::string result;
     bool agree = false;
     int errors = 0;
     std::string digest;
     double simulated_s = 0;
     double wall_s = 0;
     std::optional<double> play_to_full_s;
+    std::optional<double> frame_p99_ms;
+    std::optional<double> bytes_per_client_s;
     std::vector<ClientReport> clients;
 
     void Members(auto& member) {
         member("map", map);
+        member("result", result);
         member("agree", agree);
         member("errors", errors);
         member("digest", digest);
         member("simulated_s", simulated_s);
         member("wall_s", wall_s);
         member("play_to_full_s", play_to_full_s);
+        member("frame_p99_ms", frame_p99_ms);
+        member("bytes_per_client_s", bytes_per_client_s);
         member("clients", clients);
     }
 };
@@ -67,20 +84,36 @@ void Progress(harness::RoadToMatch& road, std::string_view step) {
                std::chrono::duration<double>(road.Game().Now()).count());
 }
 
-/// Walks the road as far as it goes, and says on standard error where it stopped short.
-void Walk(harness::RoadToMatch& road, const Options& options) {
+/// Walks the road as far as it goes, and says on standard error where it stopped short. True when it got as
+/// far as asked.
+bool Walk(harness::RoadToMatch& road, const Options& options) {
     road.ToMenu();
     Progress(road, fmt::format("{} in the menu", options.players == 1 ? "the player is" : "the players are"));
     road.PressPlay();
     if (!road.AwaitFullRoom(kRoomLimit)) {
         const std::size_t seated = road.Look(*road.Players().front()).teams.size();
-        return Progress(road, fmt::format("the room has {} of {} players and no bots fill it yet; gave up",
-                                          seated, kRoomSize));
+        Progress(road, fmt::format("the room has {} of {} players; gave up", seated, kRoomSize));
+        return false;
     }
     Progress(road, "the room is full");
-    if (!road.VoteAndAwaitMap(kMapLimit))
-        return Progress(road, "not every client has loaded the map; gave up");
+    if (!road.VoteAndAwaitMap(kMapLimit)) {
+        Progress(road, "not every client has loaded the map; gave up");
+        return false;
+    }
     Progress(road, "every client has loaded the map");
+    if (options.until == "room") return true;
+    if (!road.AwaitSpawn(kSpawnLimit)) {
+        Progress(road, "not every client has its avatar; gave up");
+        return false;
+    }
+    Progress(road, "every client has its avatar");
+    if (options.until == "spawn") return true;
+    if (!road.PlayToEnd(kEndLimit)) {
+        Progress(road, "the match has not ended with every client back in the menu; gave up");
+        return false;
+    }
+    Progress(road, "the match is over and every client is back in the menu");
+    return true;
 }
 
 Outcome Play(const Options& options) {
@@ -88,36 +121,57 @@ Outcome Play(const Options& options) {
     protocol::LineFaults line;
     line.delay = std::chrono::milliseconds(options.latencyMs);
     line.loss = options.loss;
-    harness::RoadToMatch road(
-        {.seed = options.seed, .players = options.players, .map = options.map, .line = line});
+    // As the game's own host does, the bots fill a room at once.
+    harness::RoadToMatch road({.seed = options.seed,
+                               .players = options.players,
+                               .bots = kRoomSize - options.players,
+                               .map = options.map,
+                               .line = line});
     int caught = 0;
+    bool arrived = false;
     try {
-        Walk(road, options);
+        arrived = Walk(road, options);
     } catch (const std::exception& error) {
         ++caught;
         Progress(road, fmt::format("the run broke off: {}", error.what()));
     }
 
+    const bool ended = options.until == "end";
     Report report{
-        .agree = road.Agree(),
+        .agree = arrived && (ended ? road.EndsAgree() : road.Agree()),
         .errors = road.Game().ErrorCount() + caught,
         .digest = fmt::format("{:016x}", road.Game().Digest()),
         .simulated_s = std::chrono::duration<double>(road.Game().Now()).count(),
         .wall_s = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count()};
     if (const auto playToFull = road.PlayToFull()) report.play_to_full_s = playToFull->count();
-    for (harness::GameClient* player : road.Players()) {
-        const harness::ClientView view = road.Look(*player);
-        report.clients.push_back(
-            {.name = view.name, .team = std::string(TeamName(view.team)), .scene = view.scene});
+    if (ended) {
+        report.bytes_per_client_s = road.BytesPerClientSecond();
+        if (const double p99 = road.FrameP99(); p99 > 0) report.frame_p99_ms = p99 * 1000;
+        for (const harness::ClientEnd& end : road.Ends()) {
+            ClientReport client{.name = end.name,
+                                .bot = end.bot,
+                                .team = std::string(TeamName(end.team)),
+                                .operator_ = end.operatorName,
+                                .scene = end.scene};
+            for (const harness::Standing& standing : end.board) {
+                if (standing.name != end.name) continue;
+                client.kills = standing.kills;
+                client.deaths = standing.deaths;
+                client.assists = standing.assists;
+            }
+            report.clients.push_back(client);
+        }
+        if (!road.Ends().empty()) report.result = road.Ends().front().result;
+        report.map = road.MapPlayed();
+    } else {
+        for (harness::GameClient* player : road.Players()) {
+            const harness::ClientView view = road.Look(*player);
+            report.clients.push_back(
+                {.name = view.name, .team = std::string(TeamName(view.team)), .scene = view.scene});
+        }
+        if (report.agree) report.map = report.clients.front().scene;
     }
-    if (report.agree) report.map = report.clients.front().scene;
     return {ToJson(report), report.agree && report.errors == 0};
-}
-
-/// Where a run can end so far.
-std::string CheckUntil(const std::string& until) {
-    if (until != "spawn" && until != "end") return "";
-    return "\"" + until + "\" is not there yet, as matches are not; use room";
 }
 
 }  // namespace
@@ -139,10 +193,11 @@ Run MatchCommand(CLI::App& command) {
     command.add_option("--loss", options->loss, "The share of datagrams lost on every line")
         ->type_name("FRACTION")
         ->check(CLI::Range(0.0, 0.5));
-    command.add_option("--until", options->until, "Where the run ends (room, for now the only one)")
+    command
+        .add_option("--until", options->until,
+                    "Where the run ends: the loaded map, every avatar, or the end of the match and the menu")
         ->type_name("room|spawn|end")
-        ->check(CLI::IsMember({"room", "spawn", "end"}))
-        ->check(CLI::Validator(CheckUntil, ""));
+        ->check(CLI::IsMember({"room", "spawn", "end"}));
     return [options] { return Play(*options); };
 }
 
