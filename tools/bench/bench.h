@@ -16,6 +16,7 @@ using Run = std::function<Json()>;
 
 // Each declares its options on its subcommand and returns what to run once they are parsed.
 Run EngineBench(CLI::App& command);
+Run GameBench(CLI::App& command);
 Run RenderBench(CLI::App& command);
 Run ServerBench(CLI::App& command);
 Run WidgetsBench(CLI::App& command);

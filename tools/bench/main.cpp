@@ -23,6 +23,8 @@ int main(int argc, char** argv) {
 
     add("server", "The relay under many loopback clients", ServerBench);
 
+    add("game", "The real program with its host and bots, from launch on", GameBench);
+
     return RunProgram(app, argc, argv, [&] {
         fmt::print("{}\n", chosen().Text());
         return kExitSuccess;
