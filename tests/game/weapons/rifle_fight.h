@@ -73,23 +73,26 @@ struct Hud {
     Ref<ui::Text> ammoText;
 };
 
-/// Three players, Blue, Red and Blue, each with an avatar: the first faces the second, 4 units away, and the
-/// third stands aside.
-class RifleFight : public testing::Test {
+/// Three players, Blue, Red and Blue, each with an avatar made from `avatar`: the first faces the second, 4
+/// units away, and the third stands aside. Each has the managers that a weapon reports to, with the title
+/// data of `titleKeys`.
+class GunFight : public testing::Test {
 protected:
     static constexpr std::array kTeams{Team::Blue, Team::Red, Team::Blue};
     static constexpr std::array kSpots{Vec3{0, 5, 0}, Vec3{0, 5, 4}, Vec3{3, 5, 0}};
 
-    RifleFight() {
+    GunFight(std::shared_ptr<const Registry> templates, const char* avatar,
+             std::initializer_list<const char*> titleKeys)
+        : room{3, {.maxPlayers = 3}, std::move(templates)} {
         for (std::size_t i = 0; i < 3; ++i)
             room[i].Do([&] { room[i].Rooms().LocalPlayer().SetTeam(kTeams[i]); });
         room.cluster.Run(0.5s);
         const auto content = services::TitleContent::Load(AssetFolder());
         for (std::size_t i = 0; i < 3; ++i) {
-            room[i].Build([&] { huds[i] = BuildManagers(*room[i].screen, content.titleData); });
+            room[i].Build([&] { huds[i] = BuildManagers(*room[i].screen, content.titleData, titleKeys); });
             room[i].Do([&] {
                 actors[i] = room[i].Rooms().LocalPlayer().Actor();
-                GameManager::instance->localPlayer = NetworkInstantiate(kSoldier, kSpots[i]);
+                GameManager::instance->localPlayer = NetworkInstantiate(avatar, kSpots[i]);
             });
         }
         room.cluster.Run(1s);
@@ -103,7 +106,8 @@ protected:
         }
     }
 
-    static Hud BuildManagers(kit::Canvas& screen, const std::map<std::string, std::string>& titleData) {
+    static Hud BuildManagers(kit::Canvas& screen, const std::map<std::string, std::string>& titleData,
+                             std::initializer_list<const char*> titleKeys) {
         Object& managers = Runtime::Current().GetScenes().Active().Create("Managers");
         Hud hud;
         ui::Widget& warning = kit::AddRow(screen);
@@ -119,8 +123,7 @@ protected:
         });
         managers.Add<PlayFabManager>([&](PlayFabManager& gateway) {
             gateway.SetEnabled(false);
-            for (const char* key : {title::kArDamage, title::kArDamageUltimate})
-                gateway.titleData[key] = titleData.at(key);
+            for (const char* key : titleKeys) gateway.titleData[key] = titleData.at(key);
         });
         managers.Add<AudioManager>();
         managers.Add<LocalPlayerData>();
@@ -139,9 +142,6 @@ protected:
             throw std::runtime_error("no such avatar");
         });
     }
-    AssaultRifle& Rifle(std::size_t viewer, std::size_t owner) {
-        return *Avatar(viewer, owner).Get<AssaultRifle>();
-    }
     PlayerMove& Move(std::size_t owner) { return *Avatar(owner, owner).Get<PlayerMove>(); }
     PlayerAmmo& Ammo(std::size_t owner) { return *Avatar(owner, owner).Get<PlayerAmmo>(); }
     float DamageDealt(std::size_t owner) {
@@ -150,6 +150,25 @@ protected:
     std::size_t Free(std::size_t viewer, std::deque<Ref<Object>> ParticlePool::*list) {
         return room[viewer].Do([&] { return (*ParticlePool::instance.*list).size(); });
     }
+    /// Puts client `owner`'s avatar somewhere else on every client, as its stream would.
+    void Place(std::size_t owner, Vec3 position) {
+        for (std::size_t viewer = 0; viewer < 3; ++viewer)
+            room[viewer].Do([&] { Avatar(viewer, owner).SetPosition(position); });
+    }
+
+    OneRoom room;
+    std::array<int, 3> actors{};
+    std::array<Hud, 3> huds;
+};
+
+/// The gun fight with rifles.
+class RifleFight : public GunFight {
+protected:
+    RifleFight() : GunFight(RangeTemplates(), kSoldier, {title::kArDamage, title::kArDamageUltimate}) {}
+
+    AssaultRifle& Rifle(std::size_t viewer, std::size_t owner) {
+        return *Avatar(viewer, owner).Get<AssaultRifle>();
+    }
 
     void Hold(std::size_t owner, bool held) {
         PlayerMove& move = Move(owner);
@@ -157,18 +176,9 @@ protected:
         move.readyToFire = held;
         move.r_moveDirection = held ? kForward : Vec3{};
     }
-    /// Puts client `owner`'s avatar somewhere else on every client, as its stream would.
-    void Place(std::size_t owner, Vec3 position) {
-        for (std::size_t viewer = 0; viewer < 3; ++viewer)
-            room[viewer].Do([&] { Avatar(viewer, owner).SetPosition(position); });
-    }
     bool Firing(std::size_t viewer, std::size_t owner) {
         return room[viewer].Do([&] { return Rifle(viewer, owner).syncFire; });
     }
-
-    OneRoom room{3, {.maxPlayers = 3}, RangeTemplates()};
-    std::array<int, 3> actors{};
-    std::array<Hud, 3> huds;
 };
 
 }  // namespace railhead::test

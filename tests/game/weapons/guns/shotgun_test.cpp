@@ -58,75 +58,14 @@ public:
     }
 };
 
-/// Blue, Red and Blue with shotguns: the first faces the second, 4 units away, and the third stands aside.
-class ShotgunFight : public testing::Test {
+/// The gun fight with shotguns.
+class ShotgunFight : public GunFight {
 protected:
-    static constexpr std::array kTeams{Team::Blue, Team::Red, Team::Blue};
-    static constexpr std::array kSpots{Vec3{0, 5, 0}, Vec3{0, 5, 4}, Vec3{3, 5, 0}};
+    ShotgunFight()
+        : GunFight(GunnerTemplates(), kGunner,
+                   {title::kShotgunDamage, title::kShotgunDamageUltimate, title::kShotgunExtraBullet}) {}
 
-    ShotgunFight() {
-        for (std::size_t i = 0; i < 3; ++i)
-            room[i].Do([&] { room[i].Rooms().LocalPlayer().SetTeam(kTeams[i]); });
-        room.cluster.Run(0.5s);
-        const auto content = services::TitleContent::Load(AssetFolder());
-        for (std::size_t i = 0; i < 3; ++i) {
-            room[i].Build([&] { BuildManagers(*room[i].screen, content.titleData); });
-            room[i].Do([&] {
-                actors[i] = room[i].Rooms().LocalPlayer().Actor();
-                GameManager::instance->localPlayer = NetworkInstantiate(kGunner, kSpots[i]);
-            });
-        }
-        room.cluster.Run(1s);
-        for (std::size_t i = 0; i < 3; ++i) {
-            room[i].Do([&] {
-                for (const Ref<Object>& gunner : room[i].client.GetRuntime().FindAllByTag(tags::kPlayer))
-                    gunner->layer =
-                        layers::OfTeam(TeamName(gunner->Get<NetworkObject>()->Owner()->GetTeam()));
-            });
-        }
-    }
-
-    static void BuildManagers(kit::Canvas& screen, const std::map<std::string, std::string>& titleData) {
-        Object& managers = Runtime::Current().GetScenes().Active().Create("Managers");
-        ui::Widget& warning = kit::AddRow(screen);
-        kit::AddLabel(warning, "");
-        managers.Add<GameManager>([&](GameManager& game) {
-            game.SetEnabled(false);
-            game.noAmmo = warning.GetObject();
-        });
-        managers.Add<PlayFabManager>([&](PlayFabManager& gateway) {
-            gateway.SetEnabled(false);
-            for (const char* key :
-                 {title::kShotgunDamage, title::kShotgunDamageUltimate, title::kShotgunExtraBullet})
-                gateway.titleData[key] = titleData.at(key);
-        });
-        managers.Add<AudioManager>();
-        managers.Add<LocalPlayerData>();
-        managers.Add<PlayerHealthReference>();
-        managers.Add<HealthReference>();
-        AddParticlePool(managers.CreateChild("ParticlePool"));
-    }
-
-    Object& Avatar(std::size_t viewer, std::size_t owner) {
-        return *room[viewer].Do([&] {
-            for (const Ref<Object>& gunner : room[viewer].client.GetRuntime().FindAllByTag(tags::kPlayer)) {
-                if (gunner->Get<NetworkObject>()->OwnerActor() == actors[owner]) return gunner;
-            }
-            throw std::runtime_error("no such avatar");
-        });
-    }
     Shotgun& Gun(std::size_t owner) { return *Avatar(owner, owner).Get<Shotgun>(); }
-    PlayerAmmo& Ammo(std::size_t owner) { return *Avatar(owner, owner).Get<PlayerAmmo>(); }
-    float DamageDealt(std::size_t owner) {
-        return room[owner].Do([] { return LocalPlayerData::instance->damageDealt; });
-    }
-    std::size_t Free(std::size_t viewer, std::deque<Ref<Object>> ParticlePool::*list) {
-        return room[viewer].Do([&] { return (*ParticlePool::instance.*list).size(); });
-    }
-    void Place(std::size_t owner, Vec3 position) {
-        for (std::size_t viewer = 0; viewer < 3; ++viewer)
-            room[viewer].Do([&] { Avatar(viewer, owner).SetPosition(position); });
-    }
     /// The fall-off that a pellet from player 0 on an object standing at `spot` suffers.
     float Factor(Vec3 spot) {
         return room[0].Do(
@@ -135,7 +74,7 @@ protected:
 
     /// Holds the aim ready for a frame, then lets go.
     void Volley(std::size_t owner) {
-        PlayerMove& move = *Avatar(owner, owner).Get<PlayerMove>();
+        PlayerMove& move = Move(owner);
         move.aim = true;
         move.readyToFire = true;
         move.r_moveDirection = kForward;
@@ -144,9 +83,6 @@ protected:
         move.r_moveDirection = {};
         room.cluster.Run(0.1s);
     }
-
-    OneRoom room{3, {.maxPlayers = 3}, GunnerTemplates()};
-    std::array<int, 3> actors{};
 };
 
 TEST_F(ShotgunFight, AVolleySpendsOneRoundAndItsPelletsFallOffWithTheDistanceToTheTarget) {
