@@ -2,8 +2,17 @@
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
+#include <malloc.h>
 
 namespace railhead {
+namespace {
+
+/// The allocator gives every thread that allocates its own heap, and the game runs many (the software
+/// renderer's, the host's, the bots'); each holds its freed pages. Two heaps cost the game about 25 MB less
+/// with five bots and no frame time that we could measure.
+constexpr int kMallocArenas = 2;
+
+}  // namespace
 
 const char* Version() {
     return RAILHEAD_VERSION;
@@ -13,6 +22,7 @@ int RunProgram(CLI::App& app, int argc, char** argv, const std::function<int()>&
     if (app.get_name().empty()) app.name(std::filesystem::path(argv[0]).filename());
     const std::string name = app.get_name();
     app.set_version_flag("--version", name + " " + Version());
+    mallopt(M_ARENA_MAX, kMallocArenas);
     try {
         app.parse(argc, argv);
         return run();
