@@ -31,13 +31,15 @@ namespace railhead::test {
 namespace {
 
 constexpr char kAvatar[] = "TestAvatar";
+constexpr char kDummy[] = "TestDummy";
 constexpr Vec3 kBlueSpawn{0, 5, -12};
 constexpr Vec3 kRedSpawn{0, 5, 12};
 
 /// Puts the avatar on its owner's side, as the player object does, and names it after its owner.
 class OwnersSide : public NetworkBehaviour {
     void OnCreate() override {
-        GetObject().name = fmt::format("Avatar {}", OwnerActor());
+        const bool dummy = GetObject().Get<PlayerHealth>()->dummy;
+        GetObject().name = fmt::format("{} {}", dummy ? "Dummy" : "Avatar", OwnerActor());
         GetObject().layer = layers::OfTeam(TeamName(Owner()->GetTeam()));
     }
 };
@@ -68,6 +70,10 @@ void BuildTestAvatar(Object& root) {
 std::shared_ptr<const Registry> SkirmishRegistry() {
     auto registry = std::make_shared<Registry>(*GameRegistry());
     registry->AddTemplate(kAvatar, BuildTestAvatar);
+    registry->AddTemplate(kDummy, [](Object& root) {
+        BuildTestAvatar(root);
+        root.Get<PlayerHealth>()->dummy = true;
+    });
     return registry;
 }
 
@@ -451,6 +457,37 @@ TEST_F(Skirmish, HealsStopAtTheMostAndAFullHealIsToldToEveryoneAtOnce) {
     ann.Do([&] { HealthOf(ann, ann).RestoreHealth(); });
     room.cluster.Run(0.05s);
     EXPECT_THAT(SeenHealth(ann), Each(100));
+}
+
+TEST_F(Skirmish, ATrainingDummyIsNoPlayerToItsOwnerButStillBurns) {
+    const int owner = Actor(ann);
+    const Ref<Object> dummy = ann.Do([&] { return NetworkInstantiate(kDummy, {-2, 5, 5}); });
+    room.cluster.Run(0.5s);
+    const auto dummyOn = [&](OneRoom::Member& viewer) -> PlayerHealth& {
+        return *viewer
+                    .Do([&] { return viewer.client.GetRuntime().FindByName(fmt::format("Dummy {}", owner)); })
+                    ->Get<PlayerHealth>();
+    };
+    // Hit by an opponent, and by its owner's own hand on the client that controls it.
+    cy.Do([&] { dummyOn(cy).TakeDamage(150, weapon_bytes::kFlame, Vec3(2, 5, 5), Vec3(-2, 6, 5)); });
+    ann.Do(
+        [&] { dummy->Get<PlayerHealth>()->TakeDamage(150, weapon_bytes::kAssaultRifle, Vec3(0), Vec3(0)); });
+    room.cluster.Run(0.5s);
+    for (OneRoom::Member& viewer : room.Members()) {
+        EXPECT_EQ(dummyOn(viewer).currentHealth, 100);
+        EXPECT_FALSE(dummyOn(viewer).dead);
+        EXPECT_TRUE(dummyOn(viewer).onFire);
+    }
+    EXPECT_EQ(Lines("I have been killed"), 0);
+    EXPECT_THAT(Score(dee, ann), ElementsAre(0, 0, 0));
+    EXPECT_THAT(ShownNumbers(cy), ElementsAre("150"));
+
+    // Its owner's HUD shows the owner's health, whatever the dummy's says.
+    ann.Do([&] {
+        dummy->Get<PlayerHealth>()->currentHealth = 30;
+        dummy->Get<PlayerHealth>()->UpdateHealthBar();
+    });
+    EXPECT_EQ(ann.Do([&] { return huds[0].healthText->GetText(); }), "100");
 }
 
 TEST_F(Skirmish, MarkersAreMadeOnDemandAndKeptForLater) {
