@@ -26,6 +26,8 @@
 #include "game/matchmaking/data_extensions.h"
 #include "game/one_room.h"
 #include "online/objects/network_object.h"
+#include "online/server_link.h"
+#include "protocol/rooms/messages.h"
 
 namespace railhead::test {
 namespace {
@@ -216,7 +218,8 @@ protected:
         return count;
     }
 
-    OneRoom room{4, {.maxPlayers = 4}, SkirmishRegistry()};
+    // With a seat to spare for a stranger.
+    OneRoom room{4, {.maxPlayers = 5}, SkirmishRegistry()};
     std::deque<Hud> huds;
     OneRoom::Member& ann = room[0];
     OneRoom::Member& bob = room[1];
@@ -488,6 +491,55 @@ TEST_F(Skirmish, ATrainingDummyIsNoPlayerToItsOwnerButStillBurns) {
         dummy->Get<PlayerHealth>()->UpdateHealthBar();
     });
     EXPECT_EQ(ann.Do([&] { return huds[0].healthText->GetText(); }), "100");
+}
+
+TEST_F(Skirmish, OnlyTheOwnerSpeaksForItsAvatarWhileAnyoneMayHurtIt) {
+    namespace rooms = protocol::rooms;
+    harness::Client& stranger = room.cluster.AddClient();
+    const auto line =
+        stranger.Use<ServerLink>().Connect(protocol::ServiceId::Rooms, room.cluster.LogIn(stranger));
+    const auto send = [&](const rooms::Request& request) { line->Send(rooms::EncodeRequest(request)); };
+    const auto settle = [&](const std::function<bool()>& done) {
+        room.Await([&] {
+            while (line->Poll()) {
+            }
+            return done();
+        });
+    };
+    send(rooms::request::Hello{ann.Rooms().settings.gameVersion, {}});
+    send(rooms::request::JoinRoom{"room", {}});
+    settle([&] { return ann.Do([&] { return ann.CurrentRoom().Players().size() == 5; }); });
+
+    // Cy's avatar was the first object that Cy's client made; each call is the only one of its name on it.
+    const int owner = Actor(cy);
+    const auto call = [&](std::string method, protocol::List arguments) {
+        send(rooms::request::Call{kNobody, {{owner, 1}, std::move(method), 0, std::move(arguments)}});
+    };
+    call("_Killed", {owner, Actor(ann), 0, std::uint8_t{0}});
+    call("_Respawn", {ToValue(Vec3(30, 5, 30))});
+    call("_ActivateUltimate", {"Blue"});
+    call("_InactiveMode", {true});
+    // A hit may come from anyone, and it reaches the owner.
+    send(rooms::request::Call{
+        owner,
+        {{owner, 1},
+         "_TakeDamage",
+         0,
+         {std::uint8_t{30}, std::uint8_t{0}, 99, ToValue(Vec3(0)), ToValue(Vec3(0)), false}}});
+    settle([&] { return HealthOf(cy, cy).currentHealth == 70; });
+    room.cluster.Run(0.5s);
+
+    EXPECT_THAT(SeenDead(cy), Each(false));
+    EXPECT_THAT(SeenHealth(cy), Each(70));
+    for (OneRoom::Member& viewer : room.Members()) {
+        const Ref<Object> avatar = AvatarOf(viewer, cy);
+        viewer.Do([&] {
+            EXPECT_LT(glm::distance(avatar->Position(), Vec3(-2, 5, 5)), 0.1f);
+            EXPECT_FALSE(avatar->Get<PlayerManager>()->ultimateMode);
+            EXPECT_FALSE(avatar->Get<PlayerManager>()->inactive);
+        });
+    }
+    EXPECT_EQ(room.log.Count("may not send"), 4 * 4);
 }
 
 TEST_F(Skirmish, MarkersAreMadeOnDemandAndKeptForLater) {
