@@ -17,6 +17,7 @@
 #include "game/match/player/view/billboards.h"
 #include "game/matchmaking/match_making.h"
 #include "game/one_room.h"
+#include "game/weapons/stations/heal_tether.h"
 #include "game/weapons/stations/replenisher.h"
 #include "harness/ui_driver.h"
 
@@ -114,6 +115,10 @@ TEST_F(AvatarActions, APausedPlayerLooksDisconnectedToAllStopsHealingAndComesBac
     });
     room.cluster.Run(0.5s);
     ASSERT_THAT(OnEachCopyOfAnn([](PlayerManager& ann) { return bool(ann.currentTether); }), Each(true));
+    const auto beams = [&] {
+        return room[0].Do([] { return Runtime::Current().FindAll<HealTether>().size(); });
+    };
+    const std::size_t beamsBefore = beams();
 
     Pause(true);
     const int healed = room[0].Do([] { return Own().Get<PlayerHealth>()->currentHealth; });
@@ -146,6 +151,8 @@ TEST_F(AvatarActions, APausedPlayerLooksDisconnectedToAllStopsHealingAndComesBac
                 }),
                 Each(true));
     EXPECT_GT(room[0].Do([] { return Own().Get<PlayerHealth>()->currentHealth; }), healed);
+    // The beam of before the pause went back to the pool, and came out again for the return.
+    EXPECT_EQ(beams(), beamsBefore);
 }
 
 TEST_F(AvatarActions, ABodyStaysOffUntilTheRespawnThoughThePlayerResumesMeanwhile) {
