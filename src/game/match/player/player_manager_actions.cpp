@@ -158,7 +158,8 @@ void PlayerManager::_InactiveMode(bool mode) {
     // The dead keep their collider off until the respawn, paused or not.
     if (const Ref<CharacterController> body = GetObject().Get<CharacterController>())
         body->SetEnabled(!mode && !IsDead());
-    if (healthBar) Show(Ref<Object>(healthBar->GetObject().Parent()), !mode);
+    // The fill's parent is the whole bar.
+    if (Object* bar = healthBar ? healthBar->GetObject().Parent() : nullptr) bar->SetActive(!mode);
     if (const Ref<HealthCanvas> canvas =
             playerCanvas ? playerCanvas->Get<HealthCanvas>() : Ref<HealthCanvas>();
         canvas && canvas->noConnection) {
