@@ -105,7 +105,7 @@ protected:
 
 using testing::Each;
 
-TEST_F(AvatarActions, APausedPlayerLooksDisconnectedToAllStopsHealingAndComesBackOnResume) {
+TEST_F(AvatarActions, APauseShowsThePlayerDisconnectedToAllAndStopsItsHealingAsDeathDoes) {
     const Vec3 station = room[0].Do([] {
         return Runtime::Current().FindByName("replenisherBlue")->Get<replenisher>()->GetObject().Position();
     });
@@ -153,6 +153,13 @@ TEST_F(AvatarActions, APausedPlayerLooksDisconnectedToAllStopsHealingAndComesBac
     EXPECT_GT(room[0].Do([] { return Own().Get<PlayerHealth>()->currentHealth; }), healed);
     // The beam of before the pause went back to the pool, and came out again for the return.
     EXPECT_EQ(beams(), beamsBefore);
+
+    // Death in the station ends it too.
+    Die();
+    EXPECT_THAT(OnEachCopyOfAnn([](PlayerManager& ann) { return ann.replenishing || ann.currentTether; }),
+                Each(false));
+    room.cluster.Run(0.5s);
+    EXPECT_EQ(room[0].Do([] { return Own().Get<PlayerHealth>()->currentHealth; }), 0);
 }
 
 TEST_F(AvatarActions, ABodyStaysOffUntilTheRespawnThoughThePlayerResumesMeanwhile) {
