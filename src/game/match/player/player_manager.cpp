@@ -182,6 +182,10 @@ void PlayerManager::DeclareCalls(CallTable& calls) const {
     calls.Add<&PlayerManager::_SpawnReplenisherBlueprint>("_SpawnReplenisherBlueprint", From::Owner);
     calls.Add<&PlayerManager::_CancelReplenisherBlueprint>("_CancelReplenisherBlueprint", From::Anyone);
     calls.Add<&PlayerManager::_InactiveMode>("_InactiveMode", From::Owner);
+    calls.Add<&PlayerManager::PickUpFlag>("PickUpFlag", From::Owner);
+    calls.Add<&PlayerManager::ResetFlag>("ResetFlag", From::Owner);
+    calls.Add<&PlayerManager::ScoreFlag>("ScoreFlag", From::Owner);
+    calls.Add<&PlayerManager::_DropFlag>("_DropFlag", From::Owner);
 }
 
 void PlayerSync::OnCreate() {

@@ -139,6 +139,18 @@ void PlayerManager::RefreshPlacing() {
     if (IsMine() && playerMove) playerMove->placingItem = sentryBlueprint || replenisherBlueprint;
 }
 
+// PENDING(flags): the flag mode's controller takes these once it exists; until then nobody carries a flag.
+
+void PlayerManager::DropFlag() {}
+
+void PlayerManager::PickUpFlag(const std::string& /*team*/, const std::string& /*carrier*/) {}
+
+void PlayerManager::_DropFlag(const std::string& /*carrier*/) {}
+
+void PlayerManager::ScoreFlag(const std::string& /*team*/) {}
+
+void PlayerManager::ResetFlag(const std::string& /*team*/) {}
+
 // Inactive mode: how the others see a player whose program is paused.
 
 void PlayerManager::OnPause(bool paused) {
