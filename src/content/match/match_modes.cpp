@@ -37,6 +37,7 @@ void SetPalette(ColourReference& palette) {
     palette.EnemyKillfeed = kOtherSide.WithAlpha(kKillLine);
     palette.TeamShieldColour = kOwnSide.WithAlpha(kShield);
     palette.EnemyShieldColour = kOtherSide.WithAlpha(kShield);
+    palette.transparentPlayerMaterial.tint = Colour{}.WithAlpha(kTranslucent);
 }
 
 std::vector<Ref<Object>> AddExplosions(Scene& scene) {

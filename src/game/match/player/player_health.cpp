@@ -105,7 +105,8 @@ void PlayerHealth::TakeDamage(float amount, std::uint8_t weapon, Vec3 direction,
         if (!shield && weapon == weapon_bytes::kFlame) Call<&PlayerHealth::_SetOnFire>(Target::All, local, 0);
         if (!shield && weapon == weapon_bytes::kUltimateFlame)
             Call<&PlayerHealth::_SetOnFire>(Target::All, local, 1);
-        // A training dummy keeps its own count.
+        // A training dummy keeps its own count, and its owner is told nothing.
+        // PENDING(training): the count of the dummy on the client that controls it takes the hit here.
         if (!dummy) {
             if (shield) {
                 Call<&PlayerHealth::_TakeShieldDamage>(Target::Owner, hit, weapon, LocalActor(), hitpoint,
@@ -231,6 +232,8 @@ void PlayerHealth::Killed(std::uint8_t weapon, int attacker) {
     if (playerManager) playerManager->IncrementDeath();
     LeaveDrop();
     if (UIAudioManager* audio = UIAudioManager::instance.Get()) audio->PlayDeath();
+    // Neither item can be placed by the dead.
+    if (playerManager) playerManager->CancelBlueprints();
 }
 
 void PlayerHealth::_Killed(int victim, int attacker, int accomplice, std::uint8_t weapon) {

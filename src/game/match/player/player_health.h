@@ -11,7 +11,6 @@ namespace railhead {
 namespace ui {
 class Image;
 }
-class Dummy;
 class Fire;
 class PlayerManager;
 class PlayerMove;
@@ -41,7 +40,8 @@ public:
     /// Empty on a dummy.
     Ref<PlayerManager> playerManager;
     Ref<PlayerMove> playerMove;
-    Ref<Dummy> dummy;
+    /// Set on a training dummy, which keeps its own count of hits. It still burns, and never writes the HUD.
+    bool dummy = false;
 
     /// Called by a dealer on its own client. `direction` is where the dealer stands; `amount` is truncated
     /// and wraps at 256.

@@ -160,15 +160,11 @@ void PlayerManager::Update() {
     }
 }
 
-void PlayerManager::Melee() {
-    if (playerMove) playerMove->Melee();
-}
-
-void PlayerManager::OnDestroy() {}
-
-void PlayerManager::OnPause(bool paused) {
-    // A paused program hears no more of its zones.
-    if (paused) ExitAllTethers();
+void PlayerManager::OnDestroy() {
+    // The beams go back to the pool, which outlives the avatar; the buttons are left to the next avatar.
+    ReturnTethers();
+    ReturnCartTether();
+    CancelBlueprints();
 }
 
 void PlayerManager::OnPlayerJoinedTeam(RoomPlayer& joiner, Team /*team*/) {
@@ -176,9 +172,20 @@ void PlayerManager::OnPlayerJoinedTeam(RoomPlayer& joiner, Team /*team*/) {
 }
 
 void PlayerManager::DeclareCalls(CallTable& calls) const {
-    // Only the owner starts its ultimate; its end is sent by every client at a respawn.
+    // The owner speaks for its avatar. An ultimate's end is sent by every client at a respawn, and a
+    // preview's end by every copy of an avatar that goes.
     calls.Add<&PlayerManager::_ActivateUltimate>("_ActivateUltimate", From::Owner);
     calls.Add<&PlayerManager::_DeactivateUltimate>("_DeactivateUltimate", From::Anyone);
+    calls.Add<&PlayerManager::_Melee>("_Melee", From::Owner);
+    calls.Add<&PlayerManager::_SpawnSentryBlueprint>("_SpawnSentryBlueprint", From::Owner);
+    calls.Add<&PlayerManager::_CancelSentryBlueprint>("_CancelSentryBlueprint", From::Anyone);
+    calls.Add<&PlayerManager::_SpawnReplenisherBlueprint>("_SpawnReplenisherBlueprint", From::Owner);
+    calls.Add<&PlayerManager::_CancelReplenisherBlueprint>("_CancelReplenisherBlueprint", From::Anyone);
+    calls.Add<&PlayerManager::_InactiveMode>("_InactiveMode", From::Owner);
+    calls.Add<&PlayerManager::PickUpFlag>("PickUpFlag", From::Owner);
+    calls.Add<&PlayerManager::ResetFlag>("ResetFlag", From::Owner);
+    calls.Add<&PlayerManager::ScoreFlag>("ScoreFlag", From::Owner);
+    calls.Add<&PlayerManager::_DropFlag>("_DropFlag", From::Owner);
 }
 
 void PlayerSync::OnCreate() {

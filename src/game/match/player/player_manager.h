@@ -115,6 +115,8 @@ public:
     void DestorySentry();
     void SpawnReplenisherBlueprint();
     void CancelReplenisherBlueprint();
+    /// Both previews and their buttons, as at a death.
+    void CancelBlueprints();
     /// Does nothing without a preview.
     void SpawnReplenisher();
     void DestroyReplenisher();
@@ -143,6 +145,7 @@ private:
     void OnTriggerExit(Collider& other) override;
     void DeclareCalls(CallTable& calls) const override;
 
+    bool IsDead() const;
     bool ReplaceAfterRejoin();
     void SetPlayerInput();
     void SetCameraTarget();
@@ -169,7 +172,7 @@ private:
     void _CancelSentryBlueprint();
     void _SpawnReplenisherBlueprint();
     void _CancelReplenisherBlueprint();
-    Ref<Object> ShowPreview(std::string_view resource);
+    Ref<Object> ShowPreview(std::string_view resource, bool sentry);
     void RefreshPlacing();
 
     void EnterStation(Collider& zone);
@@ -180,6 +183,7 @@ private:
     void TouchFlagVolume(const Object& volume);
     void ShowBeam(HealTether& tether, Object& source);
     void ReturnTethers();
+    void ReturnCartTether();
     void Refill(int shieldAmount);
     Routine _Replenish();
     Routine _PayloadReplenish();

@@ -114,12 +114,7 @@ void PlayerManager::ExitCartTether() {
     onCart_ = false;
     payloadReplenishing = false;
     StopRoutine(kCartRoutine);
-    if (currentPayloadTether) {
-        currentPayloadTether->GetObject().SetActive(false);
-        if (ParticlePool* pool = ParticlePool::instance.Get())
-            pool->payloadTether.push_back(currentPayloadTether);
-        currentPayloadTether = {};
-    }
+    ReturnCartTether();
     if (IsMine()) {
         isOnObjective = false;
         if (LocalPlayerData::instance) LocalPlayerData::instance->AddObjectiveTime(objectiveTime);
@@ -217,6 +212,14 @@ void PlayerManager::ReturnTethers() {
         if (pool) pool->MoveFireBackToPool(*currentSparkle, pool->sparkleGreen);
         currentSparkle = {};
     }
+}
+
+void PlayerManager::ReturnCartTether() {
+    if (!currentPayloadTether) return;
+    currentPayloadTether->GetObject().SetActive(false);
+    if (ParticlePool* pool = ParticlePool::instance.Get())
+        pool->payloadTether.push_back(currentPayloadTether);
+    currentPayloadTether = {};
 }
 
 // PENDING(shield): the shield takes its share of each tick once it can be raised.

@@ -26,18 +26,22 @@
 #include "game/matchmaking/data_extensions.h"
 #include "game/one_room.h"
 #include "online/objects/network_object.h"
+#include "online/server_link.h"
+#include "protocol/rooms/messages.h"
 
 namespace railhead::test {
 namespace {
 
 constexpr char kAvatar[] = "TestAvatar";
+constexpr char kDummy[] = "TestDummy";
 constexpr Vec3 kBlueSpawn{0, 5, -12};
 constexpr Vec3 kRedSpawn{0, 5, 12};
 
 /// Puts the avatar on its owner's side, as the player object does, and names it after its owner.
 class OwnersSide : public NetworkBehaviour {
     void OnCreate() override {
-        GetObject().name = fmt::format("Avatar {}", OwnerActor());
+        const bool dummy = GetObject().Get<PlayerHealth>()->dummy;
+        GetObject().name = fmt::format("{} {}", dummy ? "Dummy" : "Avatar", OwnerActor());
         GetObject().layer = layers::OfTeam(TeamName(Owner()->GetTeam()));
     }
 };
@@ -68,6 +72,10 @@ void BuildTestAvatar(Object& root) {
 std::shared_ptr<const Registry> SkirmishRegistry() {
     auto registry = std::make_shared<Registry>(*GameRegistry());
     registry->AddTemplate(kAvatar, BuildTestAvatar);
+    registry->AddTemplate(kDummy, [](Object& root) {
+        BuildTestAvatar(root);
+        root.Get<PlayerHealth>()->dummy = true;
+    });
     return registry;
 }
 
@@ -210,7 +218,8 @@ protected:
         return count;
     }
 
-    OneRoom room{4, {.maxPlayers = 4}, SkirmishRegistry()};
+    // With a seat to spare for a stranger.
+    OneRoom room{4, {.maxPlayers = 5}, SkirmishRegistry()};
     std::deque<Hud> huds;
     OneRoom::Member& ann = room[0];
     OneRoom::Member& bob = room[1];
@@ -451,6 +460,86 @@ TEST_F(Skirmish, HealsStopAtTheMostAndAFullHealIsToldToEveryoneAtOnce) {
     ann.Do([&] { HealthOf(ann, ann).RestoreHealth(); });
     room.cluster.Run(0.05s);
     EXPECT_THAT(SeenHealth(ann), Each(100));
+}
+
+TEST_F(Skirmish, ATrainingDummyIsNoPlayerToItsOwnerButStillBurns) {
+    const int owner = Actor(ann);
+    const Ref<Object> dummy = ann.Do([&] { return NetworkInstantiate(kDummy, {-2, 5, 5}); });
+    room.cluster.Run(0.5s);
+    const auto dummyOn = [&](OneRoom::Member& viewer) -> PlayerHealth& {
+        return *viewer
+                    .Do([&] { return viewer.client.GetRuntime().FindByName(fmt::format("Dummy {}", owner)); })
+                    ->Get<PlayerHealth>();
+    };
+    // Hit by an opponent, and by its owner's own hand on the client that controls it.
+    cy.Do([&] { dummyOn(cy).TakeDamage(150, weapon_bytes::kFlame, Vec3(2, 5, 5), Vec3(-2, 6, 5)); });
+    ann.Do(
+        [&] { dummy->Get<PlayerHealth>()->TakeDamage(150, weapon_bytes::kAssaultRifle, Vec3(0), Vec3(0)); });
+    room.cluster.Run(0.5s);
+    for (OneRoom::Member& viewer : room.Members()) {
+        EXPECT_EQ(dummyOn(viewer).currentHealth, 100);
+        EXPECT_FALSE(dummyOn(viewer).dead);
+        EXPECT_TRUE(dummyOn(viewer).onFire);
+    }
+    EXPECT_EQ(Lines("I have been killed"), 0);
+    EXPECT_THAT(Score(dee, ann), ElementsAre(0, 0, 0));
+    EXPECT_THAT(ShownNumbers(cy), ElementsAre("150"));
+
+    // Its owner's HUD shows the owner's health, whatever the dummy's says.
+    ann.Do([&] {
+        dummy->Get<PlayerHealth>()->currentHealth = 30;
+        dummy->Get<PlayerHealth>()->UpdateHealthBar();
+    });
+    EXPECT_EQ(ann.Do([&] { return huds[0].healthText->GetText(); }), "100");
+}
+
+TEST_F(Skirmish, OnlyTheOwnerSpeaksForItsAvatarWhileAnyoneMayHurtIt) {
+    namespace rooms = protocol::rooms;
+    harness::Client& stranger = room.cluster.AddClient();
+    const auto line =
+        stranger.Use<ServerLink>().Connect(protocol::ServiceId::Rooms, room.cluster.LogIn(stranger));
+    const auto send = [&](const rooms::Request& request) { line->Send(rooms::EncodeRequest(request)); };
+    const auto settle = [&](const std::function<bool()>& done) {
+        room.Await([&] {
+            while (line->Poll()) {
+            }
+            return done();
+        });
+    };
+    send(rooms::request::Hello{ann.Rooms().settings.gameVersion, {}});
+    send(rooms::request::JoinRoom{"room", {}});
+    settle([&] { return ann.Do([&] { return ann.CurrentRoom().Players().size() == 5; }); });
+
+    // Cy's avatar was the first object that Cy's client made; each call is the only one of its name on it.
+    const int owner = Actor(cy);
+    const auto call = [&](std::string method, protocol::List arguments) {
+        send(rooms::request::Call{kNobody, {{owner, 1}, std::move(method), 0, std::move(arguments)}});
+    };
+    call("_Killed", {owner, Actor(ann), 0, std::uint8_t{0}});
+    call("_Respawn", {ToValue(Vec3(30, 5, 30))});
+    call("_ActivateUltimate", {"Blue"});
+    call("_InactiveMode", {true});
+    // A hit may come from anyone, and it reaches the owner.
+    send(rooms::request::Call{
+        owner,
+        {{owner, 1},
+         "_TakeDamage",
+         0,
+         {std::uint8_t{30}, std::uint8_t{0}, 99, ToValue(Vec3(0)), ToValue(Vec3(0)), false}}});
+    settle([&] { return HealthOf(cy, cy).currentHealth == 70; });
+    room.cluster.Run(0.5s);
+
+    EXPECT_THAT(SeenDead(cy), Each(false));
+    EXPECT_THAT(SeenHealth(cy), Each(70));
+    for (OneRoom::Member& viewer : room.Members()) {
+        const Ref<Object> avatar = AvatarOf(viewer, cy);
+        viewer.Do([&] {
+            EXPECT_LT(glm::distance(avatar->Position(), Vec3(-2, 5, 5)), 0.1f);
+            EXPECT_FALSE(avatar->Get<PlayerManager>()->ultimateMode);
+            EXPECT_FALSE(avatar->Get<PlayerManager>()->inactive);
+        });
+    }
+    EXPECT_EQ(room.log.Count("may not send"), 4 * 4);
 }
 
 TEST_F(Skirmish, MarkersAreMadeOnDemandAndKeptForLater) {

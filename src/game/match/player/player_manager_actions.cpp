@@ -1,0 +1,183 @@
+// The avatar's swing, its placement previews and its disconnected look, on every client's copy.
+
+#include "engine/core/object.h"
+#include "engine/core/runtime.h"
+#include "engine/physics/character_controller.h"
+#include "engine/ui/image.h"
+#include "engine/view/mesh_renderer.h"
+#include "game/match/audio/audio_manager.h"
+#include "game/match/audio/ui_audio_manager.h"
+#include "game/match/colour_reference.h"
+#include "game/match/controls/controls_manager.h"
+#include "game/match/player/player_health.h"
+#include "game/match/player/player_manager.h"
+#include "game/match/player/player_move.h"
+#include "game/match/player/view/billboards.h"
+#include "online/rooms/rooms_client.h"
+
+namespace railhead {
+namespace {
+
+constexpr float kMeleeSeconds = 0.7f;
+constexpr char kFinishMelee[] = "_FinishMelee";
+constexpr char kSentryPreview[] = "SentryGunBlueprint";
+constexpr char kStationPreview[] = "MiniReplenisherBlueprint";
+/// A preview stands this far in front of its avatar.
+constexpr float kPreviewReach = 1.1f;
+
+void Show(const Ref<Object>& object, bool shown) {
+    if (object) object->SetActive(shown);
+}
+
+Ref<Object> PlaceButton(bool sentry) {
+    const ControlsManager* controls = ControlsManager::instance.Get();
+    if (!controls) return {};
+    return sentry ? controls->PlaceSentryButton : controls->PlaceReplenisherButton;
+}
+
+}  // namespace
+
+bool PlayerManager::IsDead() const {
+    return playerHealth && playerHealth->dead;
+}
+
+void PlayerManager::Melee() {
+    if (IsDead()) return;
+    Call<&PlayerManager::_Melee>(Target::All);
+}
+
+void PlayerManager::_Melee() {
+    if (IsMine() && playerMove) playerMove->Melee();
+    StopRoutine(kFinishMelee);
+    StartRoutine(kFinishMelee, _FinishMelee());
+    Show(currentWeapon, false);
+    if (meleeWeapon) {
+        meleeWeapon->SetActive(true);
+        if (!meleeWeapon->Children().empty()) meleeWeapon->Children().front()->SetActive(true);
+    }
+    if (AudioManager* audio = AudioManager::instance.Get())
+        audio->Play3DSoundRandom(soundLayer, GetObject(), audio->whoosh);
+}
+
+Routine PlayerManager::_FinishMelee() {
+    co_await Seconds(kMeleeSeconds);
+    Show(currentWeapon, true);
+    Show(meleeWeapon, false);
+}
+
+// Placement previews. The dead place nothing: their previews go at the death, and none comes back until the
+// respawn.
+
+void PlayerManager::SpawnSentryBlueprint() {
+    if (IsDead()) return;
+    // PENDING(tactical): with a preview shown, a second press places the turret once the spot is clear.
+    if (!sentryBlueprint) Call<&PlayerManager::_SpawnSentryBlueprint>(Target::All);
+}
+
+void PlayerManager::SpawnReplenisherBlueprint() {
+    if (IsDead()) return;
+    // PENDING(tactical): with a preview shown, a second press places the station once the spot is clear.
+    if (!replenisherBlueprint) Call<&PlayerManager::_SpawnReplenisherBlueprint>(Target::All);
+}
+
+void PlayerManager::CancelSentryBlueprint() {
+    if (sentryBlueprint) Call<&PlayerManager::_CancelSentryBlueprint>(Target::All);
+}
+
+void PlayerManager::CancelReplenisherBlueprint() {
+    if (replenisherBlueprint) Call<&PlayerManager::_CancelReplenisherBlueprint>(Target::All);
+}
+
+void PlayerManager::CancelBlueprints() {
+    CancelSentryBlueprint();
+    CancelReplenisherBlueprint();
+}
+
+void PlayerManager::_SpawnSentryBlueprint() {
+    if (sentryBlueprint) return;
+    sentryBlueprint = ShowPreview(kSentryPreview, true);
+    RefreshPlacing();
+}
+
+void PlayerManager::_SpawnReplenisherBlueprint() {
+    if (replenisherBlueprint) return;
+    replenisherBlueprint = ShowPreview(kStationPreview, false);
+    RefreshPlacing();
+}
+
+void PlayerManager::_CancelSentryBlueprint() {
+    if (sentryBlueprint) sentryBlueprint->Destroy();
+    sentryBlueprint = {};
+    if (IsMine()) Show(PlaceButton(true), false);
+    RefreshPlacing();
+}
+
+void PlayerManager::_CancelReplenisherBlueprint() {
+    if (replenisherBlueprint) replenisherBlueprint->Destroy();
+    replenisherBlueprint = {};
+    if (IsMine()) Show(PlaceButton(false), false);
+    RefreshPlacing();
+}
+
+Ref<Object> PlayerManager::ShowPreview(std::string_view resource, bool sentry) {
+    Object& avatar = GetObject();
+    const Ref<Object> preview = GetRuntime().Instantiate(
+        resource,
+        {.position = avatar.Position() + avatar.Forward() * kPreviewReach, .rotation = avatar.Rotation()});
+    if (!preview) return {};
+    preview->SetParent(&avatar, Keep::WorldPose);
+    if (IsMine()) {
+        if (UIAudioManager* audio = UIAudioManager::instance.Get()) audio->PlayItemFoley();
+        Show(PlaceButton(sentry), true);
+        // PENDING(tactical): the preview's own check of the spot is switched on here.
+    }
+    return preview;
+}
+
+// The player stands still while either preview is shown.
+void PlayerManager::RefreshPlacing() {
+    if (IsMine() && playerMove) playerMove->placingItem = sentryBlueprint || replenisherBlueprint;
+}
+
+// PENDING(flags): the flag mode's controller takes these once it exists; until then nobody carries a flag.
+
+void PlayerManager::DropFlag() {}
+
+void PlayerManager::PickUpFlag(const std::string& /*team*/, const std::string& /*carrier*/) {}
+
+void PlayerManager::_DropFlag(const std::string& /*carrier*/) {}
+
+void PlayerManager::ScoreFlag(const std::string& /*team*/) {}
+
+void PlayerManager::ResetFlag(const std::string& /*team*/) {}
+
+// Inactive mode: how the others see a player whose program is paused.
+
+void PlayerManager::OnPause(bool paused) {
+    if (!IsMine()) return;
+    if (paused != inactive) Call<&PlayerManager::_InactiveMode>(Target::All, paused);
+    // A paused program may not get round to its next send.
+    Rooms().Flush();
+}
+
+void PlayerManager::_InactiveMode(bool mode) {
+    if (mode) ExitAllTethers();
+    if (const ColourReference* palette = ColourReference::instance.Get(); palette && skinParent) {
+        const Material& look = mode ? palette->transparentPlayerMaterial : palette->standardPlayerMaterial;
+        for (const Ref<MeshRenderer>& renderer : skinParent->GetAllInChildren<MeshRenderer>())
+            renderer->material.tint = look.tint;
+    }
+    // The dead keep their collider off until the respawn, paused or not.
+    if (const Ref<CharacterController> body = GetObject().Get<CharacterController>())
+        body->SetEnabled(!mode && !IsDead());
+    // The fill's parent is the whole bar.
+    if (Object* bar = healthBar ? healthBar->GetObject().Parent() : nullptr) bar->SetActive(!mode);
+    if (const Ref<HealthCanvas> canvas =
+            playerCanvas ? playerCanvas->Get<HealthCanvas>() : Ref<HealthCanvas>();
+        canvas && canvas->noConnection) {
+        canvas->noConnection->SetVisible(mode);
+    }
+    inactive = mode;
+}
+
+}  // namespace railhead
