@@ -70,29 +70,11 @@ public:
     /// `seen` makes the first client one that draws, for pictures.
     CartRoom(std::vector<Team> teams, float preMatch = 2, float match = 180,
              std::string_view map = "Westland", bool seen = false) {
-        for (std::size_t i = 0; i < teams.size(); ++i) {
-            harness::ClientSettings settings;
-            settings.runtime.headless = !(seen && i == 0);
-            harness::Client& client = cluster.AddClient(settings);
-            Member& member = members_.emplace_back(Member{client, teams[i]});
-            RoomsOf(member).settings.credentials = cluster.LogIn(client);
-            member.Do([&] {
-                Rooms().SetNickname(fmt::format("Rider{}", i + 1));
-                Rooms().LocalPlayer().SetTeam(teams[i]);
-                Rooms().Connect();
-            });
-            Await([&] { return member.Do([] { return Rooms().IsConnected(); }); });
-            member.Do([&] {
-                i == 0 ? Rooms().CreateRoom({.name = "room", .maxPlayers = 6}) : Rooms().JoinRoom("room");
-            });
-            Await([&] { return member.Do([] { return Rooms().InRoom(); }); });
-        }
+        for (std::size_t i = 0; i < teams.size(); ++i) Enter(teams[i], seen && i == 0);
         cluster.Run(500ms);
         members_.front().Do([&] { Rooms().LoadScene(std::string(map)); });
         for (Member& member : members_) {
-            Await([&] {
-                return member.Do([] { return static_cast<bool>(Runtime::Current().Find<PayloadManager>()); });
-            });
+            AwaitCart(member);
             member.Do([&] {
                 PayloadManager& cart = *Runtime::Current().Find<PayloadManager>();
                 cart.preMatchTimer->Countdown = preMatch;
@@ -104,6 +86,13 @@ public:
 
     /// Those that the test has provoked, and claimed from `log`.
     int expectedErrors = 0;
+
+    /// One more player, who comes into the running match and its scene.
+    Member& Join(Team team) {
+        Member& member = Enter(team, false);
+        AwaitCart(member);
+        return member;
+    }
 
     Member& operator[](std::size_t index) { return members_.at(index); }
     std::deque<Member>& Members() { return members_; }
@@ -150,6 +139,33 @@ public:
 
 private:
     static RoomsClient& RoomsOf(Member& member) { return member.client.Use<RoomsClient>(); }
+
+    /// Connects a player named after its place, and brings it into the room, which the first one makes.
+    Member& Enter(Team team, bool seen) {
+        harness::ClientSettings settings;
+        settings.runtime.headless = !seen;
+        harness::Client& client = cluster.AddClient(settings);
+        const bool first = members_.empty();
+        const std::string name = fmt::format("Rider{}", members_.size() + 1);
+        Member& member = members_.emplace_back(Member{client, team});
+        RoomsOf(member).settings.credentials = cluster.LogIn(client);
+        member.Do([&] {
+            Rooms().SetNickname(name);
+            Rooms().LocalPlayer().SetTeam(team);
+            Rooms().Connect();
+        });
+        Await([&] { return member.Do([] { return Rooms().IsConnected(); }); });
+        member.Do([&] {
+            first ? Rooms().CreateRoom({.name = "room", .maxPlayers = 6}) : Rooms().JoinRoom("room");
+        });
+        Await([&] { return member.Do([] { return Rooms().InRoom(); }); });
+        return member;
+    }
+    void AwaitCart(Member& member) {
+        Await([&] {
+            return member.Do([] { return static_cast<bool>(Runtime::Current().Find<PayloadManager>()); });
+        });
+    }
 
     std::deque<Member> members_;
 };

@@ -5,6 +5,8 @@
 #include "engine/core/registry.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene.h"
+#include "engine/map/map.h"
+#include "engine/map/prop.h"
 #include "engine/model/model.h"
 #include "engine/physics/collider.h"
 #include "engine/view/model_objects.h"
@@ -12,6 +14,7 @@
 #include "game/common/tags.h"
 #include "game/modes/pickups/alpha_drop.h"
 #include "game/modes/pickups/ammo_pack.h"
+#include "game/modes/pickups/change_weapon_crate.h"
 #include "game/modes/pickups/collectable.h"
 #include "game/modes/pickups/health_pack.h"
 
@@ -23,6 +26,8 @@ constexpr float kDropReach = 0.8f;
 constexpr float kPackReach = 0.9f;
 constexpr float kOrbReach = 0.8f;
 constexpr int kOrbs = 2;
+/// Where a map wants a crate that goes when tapped.
+constexpr char kCrateMarker[] = "ChangeWeaponCrate";
 
 const Model& MatchModel(Object& root, const char* name) {
     return root.GetRuntime().GetAssets().Get<Model>(name);
@@ -62,6 +67,14 @@ void BuildOrb(Object& root) {
     });
 }
 
+/// The map's own crate, but one that can go: its look and its solids are its own, not the scenery's.
+void BuildCrate(Object& root) {
+    const Prop& crate = root.GetRuntime().GetAssets().Get<Prop>("crate");
+    CreateModel(root, crate.model);
+    crate.AddColliders(root);
+    root.Add<ChangeWeaponCrate>();
+}
+
 }  // namespace
 
 void RegisterPickups(Registry& registry) {
@@ -71,6 +84,7 @@ void RegisterPickups(Registry& registry) {
     registry.AddTemplate("pickups/AmmoPack",
                          [](Object& root) { BuildPack<AmmoPack>(root, "match/ammo_pack"); });
     registry.AddTemplate("pickups/UltimateOrb", BuildOrb);
+    registry.AddTemplate("pickups/ChangeWeaponCrate", BuildCrate);
 }
 
 void AddPickups(Scene& scene, const BuiltMap& map) {
@@ -79,6 +93,10 @@ void AddPickups(Scene& scene, const BuiltMap& map) {
     for (const Vec3 at : map.healthPacks)
         runtime.Instantiate("pickups/HealthPack", {at, kNoRotation, &pickups});
     for (const Vec3 at : map.ammoPacks) runtime.Instantiate("pickups/AmmoPack", {at, kNoRotation, &pickups});
+    for (const MapItem& crate : map.file.MarkersNamed(kCrateMarker)) {
+        runtime.Instantiate("pickups/ChangeWeaponCrate",
+                            {crate.pose.position, crate.pose.rotation, &pickups});
+    }
     if (map.orbPoints.empty()) return;
     for (int i = 0; i < kOrbs; ++i) runtime.Instantiate("pickups/UltimateOrb", {{}, kNoRotation, &pickups});
 }

@@ -168,19 +168,19 @@ void PayloadManager::FixedUpdate() {
 
 void PayloadManager::ShowProgress() {
     const float time = path->Curve().ClosestTime(GetObject().Position());
-    const float progress = LocalTeam() == Team::Red ? 1 - time : time;
-    if (payloadSlider) payloadSlider->box.anchor = ui::Anchor::At(progress, 0.5f).Centred();
-    if (leftProgress) leftProgress->fillAmount = progress;
-    if (rightProgress) rightProgress->fillAmount = 1 - progress;
-    progressPercentageInt = static_cast<int>((progress - 0.5f) * 200);
+    payloadProgress = LocalTeam() == Team::Red ? 1 - time : time;
+    if (payloadSlider) payloadSlider->box.anchor = ui::Anchor::At(payloadProgress, 0.5f).Centred();
+    if (leftProgress) leftProgress->fillAmount = payloadProgress;
+    if (rightProgress) rightProgress->fillAmount = 1 - payloadProgress;
+    progressPercentageInt = static_cast<int>((payloadProgress - 0.5f) * 200);
 
-    const float alpha = canPayloadMoveForward || canPayloadMoveBackward ? 1 : kIdleBubbleAlpha;
+    bubbleAlpha = canPayloadMoveForward || canPayloadMoveBackward ? 1 : kIdleBubbleAlpha;
     if (!payloadBubble) return;
     const Ref<ColourReference> colours = ColourReference::instance.Get();
     if (progressPercentageInt >= 1 && colours) {
-        payloadBubble->tint = WithAlpha(colours->TeamColour, alpha);
+        payloadBubble->tint = WithAlpha(colours->TeamColour, bubbleAlpha);
     } else if (progressPercentageInt <= -1 && colours) {
-        payloadBubble->tint = WithAlpha(colours->EnemyColour, alpha);
+        payloadBubble->tint = WithAlpha(colours->EnemyColour, bubbleAlpha);
     } else {
         payloadBubble->tint = kWhite;
     }

@@ -47,9 +47,13 @@ public:
     int redPlayers = 0;
     int bluePlayers = 0;
     float distanceTravelled = 0;
+    /// The cart's path time as the local team sees it: 1 is its own goal.
+    float payloadProgress = 0.5f;
     /// From -100 to 100; positive is toward the local team's goal.
     int progressPercentageInt = 0;
     bool payloadBlocked = false;
+    /// The progress bubble is faint while nobody moves the cart.
+    float bubbleAlpha = 1;
     /// The match has ended here, in whichever way.
     bool hasPayloadReachedPathEnd = false;
 

@@ -74,7 +74,6 @@ void ScoreboardManager::OnCreate() {
 }
 
 void ScoreboardManager::StartAfterTeamJoin() {
-    teamKnown_ = true;
     for (const Ref<RoomPlayer>& player : Rooms().CurrentRoom().Players()) StartRoutine(AddWhenInTeam(player));
 }
 

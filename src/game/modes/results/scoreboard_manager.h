@@ -82,7 +82,6 @@ private:
     Routine AddWhenInTeam(Ref<RoomPlayer> player);
     void AddRow(const RoomPlayer& player);
 
-    bool teamKnown_ = false;
     /// One row for each player, however often it is asked for.
     std::set<int> rowActors_;
 };

@@ -60,6 +60,11 @@ public:
 
     const GunProfile& Profile() const { return profile_; }
 
+    // Remote calls, to every client. Starting is the owner's alone, stopping anyone's.
+    void _StartMuzzleFlash(std::uint8_t toggle);
+    /// From the owner.
+    void _SwitchMuzzle(std::uint8_t muzzletype);
+
 protected:
     void StartWeapon() override;
     void Update() override;
@@ -72,8 +77,6 @@ protected:
     virtual float DamageToPlayer(const CastHit& /*hit*/) const { return dmg; }
 
 private:
-    void _StartMuzzleFlash(std::uint8_t toggle);
-    void _SwitchMuzzle(std::uint8_t muzzletype);
     Routine _Fire();
     Routine _SyncFire();
 

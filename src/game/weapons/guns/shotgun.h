@@ -72,6 +72,10 @@ public:
     Vec3 firePointOffset() const;
     Vec3 firePointOffsetForward() const;
 
+    // Remote calls from the owner, to the other clients.
+    void _FireShotgun(Vec3 position, Quat rotation);
+    void _ShotgunHitParticle(Vec3 position);
+
 protected:
     void StartWeapon() override;
     void Update() override;
@@ -80,8 +84,6 @@ protected:
     void ReadState(StateReader& state) override;
 
 private:
-    void _FireShotgun(Vec3 position, Quat rotation);
-    void _ShotgunHitParticle(Vec3 position);
     Routine _Fire();
     Routine _Reload();
 

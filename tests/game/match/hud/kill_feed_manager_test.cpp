@@ -134,5 +134,29 @@ TEST_F(KillFeed, LinesGoBackAfterTwoAndAHalfSecondsAndAreTakenAgainInThatOrder) 
     EXPECT_FALSE(again[2].suicide);
 }
 
+TEST_F(KillFeed, AKillerWithoutASideIsAnOpponentAndAnUnknownWeaponShowsNoIcon) {
+    const int loner = room.Join(Team::None).Actor();
+    const auto [enemyLine, enemyColour] = me.Do([] {
+        const ColourReference& palette = *ColourReference::instance;
+        return std::pair{palette.EnemyKillfeed, palette.EnemyColour};
+    });
+    const std::vector<Shown> lines = me.Do([&] {
+        KillFeedManager& feed = *KillFeedManager::instance;
+        feed.UpdateKillFeed(mate, loner, mine, weapon_bytes::kShotgun);
+        feed.UpdateKillFeed("Replenisher", loner, 0, std::uint8_t{200});
+        std::vector<Shown> shown;
+        for (const Ref<KillFeedUI>& line : ShownLines()) shown.push_back(Read(*line));
+        return shown;
+    });
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].killer, "Rider4");
+    EXPECT_EQ(lines[0].background, enemyLine) << "no highlight, though the watcher helped";
+    EXPECT_EQ(lines[0].content, kWhite);
+    EXPECT_EQ(lines[1].victim, "Replenisher");
+    EXPECT_EQ(lines[1].background, enemyColour);
+    EXPECT_FALSE(lines[1].weapon);
+    EXPECT_FALSE(lines[1].suicide);
+}
+
 }  // namespace
 }  // namespace railhead::test

@@ -43,20 +43,23 @@ std::vector<std::string> Names(const std::vector<Row>& rows) {
 /// Blue's two, Red's one, and a fourth who has not yet got a side.
 class Scoreboard : public testing::Test {
 protected:
-    Scoreboard() {
-        for (CartRoom::Member& member : room.Members()) {
-            member.Do([] {
-                Object& profiles = Runtime::Current().GetScenes().Active().Create("Profiles");
-                PlayerProfileManager& manager = profiles.Add<PlayerProfileManager>();
-                PlayerProfileManager::instance = &manager;
-                for (int grade = 0; grade < 11; ++grade)
-                    manager.gradeSprites[grade] = fmt::format("badge{}", grade);
-            });
-        }
+    explicit Scoreboard(std::vector<Team> teams = {Team::Blue, Team::Blue, Team::Red, Team::None})
+        : room(std::move(teams)) {
+        for (CartRoom::Member& member : room.Members()) GiveBadges(member);
         // A peer may publish any grade.
         room[2].Do([] { DataExtensions::SetGrade(Rooms().LocalPlayer(), 99); });
         room[1].Do([] { DataExtensions::SetRank(Rooms().LocalPlayer(), 3); });
         room.cluster.Run(500ms);
+    }
+
+    static void GiveBadges(CartRoom::Member& member) {
+        member.Do([] {
+            Object& profiles = Runtime::Current().GetScenes().Active().Create("Profiles");
+            PlayerProfileManager& manager = profiles.Add<PlayerProfileManager>();
+            PlayerProfileManager::instance = &manager;
+            for (int grade = 0; grade < 11; ++grade)
+                manager.gradeSprites[grade] = fmt::format("badge{}", grade);
+        });
     }
 
     /// What the match controller does once the local team is known.
@@ -71,7 +74,7 @@ protected:
         return member.Do([] { return RowsOf(ScoreboardManager::instance->teamBPanel); });
     }
 
-    CartRoom room{{Team::Blue, Team::Blue, Team::Red, Team::None}};
+    CartRoom room;
 };
 
 TEST_F(Scoreboard, ListsEachSideInItsColumnAndThePlayerInItsOwnColours) {
@@ -123,6 +126,30 @@ TEST_F(Scoreboard, RowsFollowThePlayersFiguresAndThePlayerWithoutASideWaitsAlone
     room[3].Do([] { Rooms().LocalPlayer().SetTeam(Team::Red); });
     room.cluster.Run(500ms);
     EXPECT_THAT(Names(Others(room[0])), UnorderedElementsAre("Rider3", "Rider4"));
+}
+
+/// Blue's one, a player with no side between, and Red's one.
+class ScoreboardWithoutASide : public Scoreboard {
+protected:
+    ScoreboardWithoutASide() : Scoreboard({Team::Blue, Team::None, Team::Red}) {}
+};
+
+TEST_F(ScoreboardWithoutASide, HoldsUpNobodyAfterItAndANewcomerFromBeforeTheOpeningGetsOneRow) {
+    CartRoom::Member& newcomer = room.Join(Team::None);
+    GiveBadges(newcomer);
+    room.cluster.Run(500ms);
+    Open(room[0]);
+    EXPECT_THAT(Names(Own(room[0])), UnorderedElementsAre("Rider1"));
+    EXPECT_THAT(Names(Others(room[0])), UnorderedElementsAre("Rider3"));
+
+    newcomer.Do([] { Rooms().LocalPlayer().SetTeam(Team::Red); });
+    room.cluster.Run(500ms);
+    EXPECT_THAT(Names(Others(room[0])), UnorderedElementsAre("Rider3", "Rider4"));
+
+    // One who goes without ever taking a side is waited for no longer, and gets no row.
+    room[1].Do([] { Rooms().LeaveRoom(); });
+    room.cluster.Run(40s);
+    EXPECT_EQ(Own(room[0]).size() + Others(room[0]).size(), 3u);
 }
 
 }  // namespace

@@ -148,11 +148,18 @@ TEST_F(RifleFight, RaisingTheShieldStopsTheBurstAsAReleaseWould) {
     for (std::size_t viewer : {0u, 1u, 2u}) EXPECT_FALSE(Firing(viewer, 0)) << viewer;
 }
 
-TEST_F(RifleFight, OnlyTheOwnerStartsTheFiringButAnyoneMayStopIt) {
+TEST_F(RifleFight, OnlyTheOwnerStartsTheFiringOrSwitchesItsFlashButAnyoneMayStopIt) {
     room[1].Do([&] { Rifle(1, 0).StartMuzzleFlash(1); });
     room.cluster.Run(0.3s);
     for (std::size_t viewer : {0u, 1u, 2u}) EXPECT_FALSE(Firing(viewer, 0)) << viewer;
     EXPECT_EQ(Ammo(0).currentAmmo, 100);
+    room[1].Do(
+        [&] { Rifle(1, 0).Call<&AutomaticGun::_SwitchMuzzle>(railhead::Target::Others, std::uint8_t{2}); });
+    room.cluster.Run(0.3s);
+    room.expectedErrors = room.log.TakeErrors("may not send _SwitchMuzzle");
+    EXPECT_EQ(room.expectedErrors, 1);
+    for (std::size_t viewer : {0u, 2u})
+        EXPECT_FALSE(room[viewer].Do([&] { return Rifle(viewer, 0).muzzleFlashUltimate->IsPlaying(); }));
 
     // As the death handling does on every client.
     Hold(0, true);

@@ -185,5 +185,20 @@ TEST_F(ShotgunFight, ADeployableTakesTheFixedDamageFallenOffAndATeamMateOnlyTheI
     EXPECT_EQ(Free(1, &ParticlePool::availableProjectileCollisions), seen) << "nobody else is told";
 }
 
+TEST_F(ShotgunFight, OnlyTheOwnerTellsTheOthersOfAVolleyOrOfAPelletThatStruck) {
+    const std::size_t blasts = Free(2, &ParticlePool::availableShotgunParticles);
+    const std::size_t impacts = Free(2, &ParticlePool::availableProjectileCollisions);
+    room[1].Do([&] {
+        Shotgun& copy = *Avatar(1, 0).Get<Shotgun>();
+        copy.Call<&Shotgun::_FireShotgun>(railhead::Target::Others, Vec3{0, 6, 1}, kNoRotation);
+        copy.Call<&Shotgun::_ShotgunHitParticle>(railhead::Target::Others, Vec3{0, 6, 2});
+    });
+    room.cluster.Run(0.3s);
+    room.expectedErrors = room.log.TakeErrors("may not send _");
+    EXPECT_EQ(room.expectedErrors, 2);
+    EXPECT_EQ(Free(2, &ParticlePool::availableShotgunParticles), blasts);
+    EXPECT_EQ(Free(2, &ParticlePool::availableProjectileCollisions), impacts);
+}
+
 }  // namespace
 }  // namespace railhead::test

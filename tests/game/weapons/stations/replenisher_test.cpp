@@ -49,8 +49,8 @@ protected:
     replenisher& Blue(std::size_t viewer) {
         return *room[viewer].Do([] { return GameManager::instance->replenisherBlue; });
     }
-    void Hit(std::size_t dealer, int amount) {
-        room[dealer].Do([&] { Blue(dealer).AddDamage(static_cast<std::uint8_t>(amount), 0); });
+    void Hit(std::size_t dealer, int amount, std::uint8_t weapon = 0) {
+        room[dealer].Do([&] { Blue(dealer).AddDamage(static_cast<std::uint8_t>(amount), weapon); });
         room.cluster.Run(0.2s);
     }
     int Charge(std::size_t viewer) {
@@ -82,7 +82,8 @@ TEST_F(BaseStations, OnlyTheOtherTeamCanHurtAStationAndEveryClientAppliesEachHit
     for (std::size_t viewer = 0; viewer < 3; ++viewer) EXPECT_EQ(Blue(viewer).health, 1000) << viewer;
 
     Hit(1, 200);
-    Hit(2, 100);
+    // From a weapon that no client here knows: it still counts.
+    Hit(2, 100, 200);
     for (std::size_t viewer = 0; viewer < 3; ++viewer) {
         EXPECT_EQ(Blue(viewer).health, 700) << viewer;
         EXPECT_FLOAT_EQ(room[viewer].Do([&] { return Blue(viewer).healthForeground->fillAmount; }), 0.7f);
