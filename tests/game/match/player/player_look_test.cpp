@@ -17,6 +17,8 @@
 #include "game/match/player/skin_references.h"
 #include "game/matchmaking/match_making.h"
 #include "game/one_room.h"
+#include "game/weapons/guns/assault_rifle.h"
+#include "game/weapons/guns/shotgun.h"
 #include "game/weapons/melee.h"
 #include "harness/ui_driver.h"
 #include "online/objects/network_object.h"
@@ -76,10 +78,10 @@ protected:
     }
 
     /// Player `owner` publishes another look and takes a new avatar, which dresses itself in it.
-    void Redress(std::size_t owner, const Published& look) {
+    void Redress(std::size_t owner, const Published& look, const char* operatorName = "AssaultRifle") {
         room[owner].Do([&] {
             Publish(look);
-            GameManager::instance->SelectOperator("AssaultRifle");
+            GameManager::instance->SelectOperator(operatorName);
         });
         room.cluster.Run(0.5s);
     }
@@ -101,13 +103,14 @@ protected:
         return names;
     }
 
-    static std::shared_ptr<const Mesh> RifleMesh(int index) {
+    static std::shared_ptr<const Mesh> SkinMesh(std::string_view weapon, int index) {
         return Runtime::Current()
             .GetAssets()
-            .Get<Model>(fmt::format("BakedMeshes/WeaponSkins/AssaultRifle/{}", index))
+            .Get<Model>(fmt::format("BakedMeshes/WeaponSkins/{}/{}", weapon, index))
             .nodes.front()
             .mesh;
     }
+    static std::shared_ptr<const Mesh> RifleMesh(int index) { return SkinMesh("AssaultRifle", index); }
 
     static std::shared_ptr<const Mesh> ShownMesh(const PlayerManager& copy) {
         return copy.currentWeapon->Get<MeshRenderer>()->mesh;
@@ -159,17 +162,27 @@ TEST_F(PublishedLooks, TheNewModelIsHiddenUntilTheNextFrame) {
     });
 }
 
-TEST_F(PublishedLooks, RiflemenOfOtherSkinChoicesShowTheirMeshesOnEveryClient) {
+TEST_F(PublishedLooks, OperatorsOfOtherSkinChoicesShowTheirMeshesOnEveryClientAndShootFromThem) {
+    const std::string look = Look("marshal", "cattleman_hat");
+    Redress(1, {.skin = look, .weapons = R"({"weaponSkinSelections":[{"weapon":"Shotgun","selection":2}]})"},
+            "Shotgun");
     for (std::size_t viewer = 0; viewer < 3; ++viewer) {
         SCOPED_TRACE(viewer);
         room[viewer].Do([&] {
             EXPECT_EQ(ShownMesh(CopyOf(0, viewer)), RifleMesh(2));
             EXPECT_EQ(ShownMesh(CopyOf(2, viewer)), RifleMesh(0));
             EXPECT_NE(RifleMesh(0), RifleMesh(2));
-            // The rifle shoots from the model in hand, not from the template's.
-            const PlayerManager& copy = CopyOf(0, viewer);
-            EXPECT_EQ(copy.firePoint->Parent(), copy.currentWeapon.Get());
-            EXPECT_EQ(copy.currentWeapon->Parent(), copy.skinReferences->weaponParent.Get());
+            EXPECT_EQ(ShownMesh(CopyOf(1, viewer)), SkinMesh("Shotgun", 2));
+            // Each gun shoots from the model in hand, not from the template's.
+            for (const std::size_t owner : {0u, 1u}) {
+                const PlayerManager& copy = CopyOf(owner, viewer);
+                EXPECT_EQ(copy.firePoint->Parent(), copy.currentWeapon.Get());
+                EXPECT_EQ(copy.currentWeapon->Parent(), copy.skinReferences->weaponParent.Get());
+                const Object& avatar = copy.GetObject();
+                const Ref<Object> gunPoint =
+                    owner == 0 ? avatar.Get<AssaultRifle>()->firePoint : avatar.Get<Shotgun>()->firePoint;
+                EXPECT_TRUE(gunPoint->IsWithin(*copy.currentWeapon));
+            }
         });
     }
 }
