@@ -8,6 +8,7 @@
 #include "engine/ui/image.h"
 #include "engine/view/mesh_renderer.h"
 #include "game/match/colour_reference.h"
+#include "game/match/controls/controls_manager.h"
 #include "game/match/damage/weapon_bytes.h"
 #include "game/match/game_manager.h"
 #include "game/match/player/player_health.h"
@@ -307,10 +308,14 @@ TEST_F(PlayerLooks, APeersBrokenLookKeepsWhatCanBeShownAndDropsTheRest) {
     }
 }
 
-TEST_F(PlayerLooks, WithoutALookTheTacticalButtonStillWorks) {
-    harness::UiDriver hand{room[0].client.GetRuntime(), [this] { room.cluster.Step(); }};
-    hand.Press("TacticalButton");
+TEST_F(PlayerLooks, WithoutALookTheStrikeAndTheShieldStillGoWithoutTheirModels) {
+    room[0].Do([] { ControlsManager::instance->Melee(); });
     room.cluster.Run(1s);
+    room[0].Do([] { ControlsManager::instance->ActivateShield(true); });
+    room.cluster.Run(0.5s);
+    room[0].Do([] { ControlsManager::instance->ActivateShield(false); });
+    room.cluster.Run(0.5s);
+    EXPECT_FALSE(CopyOf(0, 1).meleeWeapon);
 }
 
 }  // namespace
