@@ -65,7 +65,9 @@ bool PlayerManager::Dress(const SkinList& look) {
     const std::string* main = look.Find(skin_slots::kMain);
     const std::string resource = main ? SkinTemplate(GetRuntime(), *main) : std::string();
     const Ref<Object> model = resource.empty() ? Ref<Object>() : GetRuntime().Instantiate(resource);
-    if (!model) {
+    // An item in its place would leave the avatar without a hand for its weapon.
+    if (!model || !model->Get<SkinReferences>()) {
+        if (model) model->Destroy();
         log::Warning("The look of player {} names no character model; the avatar keeps its own", playerID);
         return false;
     }
@@ -76,8 +78,6 @@ bool PlayerManager::Dress(const SkinList& look) {
     newSkinModel = model;
     skinParent = model;
     skinReferences = model->Get<SkinReferences>();
-    if (!skinReferences) return true;
-
     if (skinReferences->weaponParent) {
         log::Info("spawn weapon");
         Arm(*skinReferences->weaponParent);
@@ -125,8 +125,11 @@ void PlayerManager::Arm(Object& hand) {
 
 void PlayerManager::ActivateSkinItem(Object& Parent, const std::string& item) {
     const std::string resource = SkinTemplate(GetRuntime(), item);
-    if (resource.empty() || !Hang(Parent, resource))
-        log::Warning("The look of player {} names no item {}; its place stays bare", playerID, item);
+    const Ref<Object> made = resource.empty() ? Ref<Object>() : Hang(Parent, resource);
+    // A whole character is no item.
+    if (made && !made->Get<SkinReferences>()) return;
+    if (made) made->Destroy();
+    log::Warning("The look of player {} names no item {}; its place stays bare", playerID, item);
 }
 
 Routine PlayerManager::RebindAnimator() {
