@@ -35,9 +35,11 @@ std::string SkinTemplate(const Runtime& runtime, std::string_view item) {
     return runtime.GetRegistry().FindTemplate(resource) ? resource : std::string();
 }
 
-/// Made from its template's pose and hung below `parent` with it.
-Ref<Object> Hang(Object& parent, std::string_view resource) {
-    const Ref<Object> made = parent.GetRuntime().Instantiate(resource);
+/// Made in its template's pose and hung below `parent` with it. A hidden one hears nothing until it is shown.
+Ref<Object> Hang(Object& parent, std::string_view resource, bool hidden = false) {
+    const Ref<Object> made = parent.GetRuntime().Instantiate(resource, {}, [hidden](Object& root) {
+        if (hidden) root.SetActive(false);
+    });
     if (made) made->SetParent(&parent, Keep::LocalPose);
     return made;
 }
@@ -103,12 +105,10 @@ void PlayerManager::Arm(Object& hand) {
         mesh->ShowSkin(weaponPrefab, selections ? selections->SelectionOf(weaponPrefab) : 0);
     }
 
-    if (const Ref<Object> shield = Hang(hand, kShieldModel)) {
-        shield->SetActive(false);
+    if (const Ref<Object> shield = Hang(hand, kShieldModel, true)) {
         if (playerShield) playerShield->shieldWeapon = shield;
     }
-    if (const Ref<Object> melee = Hang(hand, kMeleeModel)) {
-        melee->SetActive(false);
+    if (const Ref<Object> melee = Hang(hand, kMeleeModel, true)) {
         meleeWeapon = melee;
         meleeScript = melee->Get<railhead::Melee>();
         if (meleeScript) {
