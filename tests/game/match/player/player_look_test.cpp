@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include "content/registry.h"
+#include "engine/animation/animator.h"
 #include "engine/core/assets.h"
 #include "engine/effects/ribbon.h"
 #include "engine/model/model.h"
@@ -151,7 +152,7 @@ TEST_F(PublishedLooks, EveryCopyWearsItsOwnersLookAndAnEmptyHairSlotStaysBare) {
     }
 }
 
-TEST_F(PublishedLooks, TheNewModelIsHiddenUntilTheNextFrame) {
+TEST_F(PublishedLooks, TheNewModelIsHiddenUntilTheNextFrameAndThenAnimated) {
     room[2].Do([] {
         GameManager::instance->SelectOperator("AssaultRifle");
         const PlayerManager& own = *GameManager::instance->localPlayer->Get<PlayerManager>();
@@ -159,7 +160,15 @@ TEST_F(PublishedLooks, TheNewModelIsHiddenUntilTheNextFrame) {
     });
     room.cluster.Step();
     room[2].Do([] {
-        EXPECT_TRUE(GameManager::instance->localPlayer->Get<PlayerManager>()->skinParent->IsActive());
+        const PlayerManager& own = *GameManager::instance->localPlayer->Get<PlayerManager>();
+        EXPECT_TRUE(own.skinParent->IsActive());
+        own.anim->SetBool("Aim", true);
+    });
+    room.cluster.Run(0.2s);
+    // The animator moves the new model's arm: the rifle in its hand points where the avatar faces.
+    room[2].Do([] {
+        const PlayerManager& own = *GameManager::instance->localPlayer->Get<PlayerManager>();
+        EXPECT_LT(Angle(own.firePoint->Forward(), own.GetObject().Forward()), 1);
     });
 }
 
