@@ -49,7 +49,7 @@ void BuildMenuScene(Scene& scene) {
     scene.Create("MainMenu").Add<MainMenu>();
 
     // PENDING(wardrobe): the customizer's and the skin browser's screens, and the player's own look on the
-    // stand. Their managers already publish the saved looks.
+    // stand. The managers publish the saved looks, in which the others see this player in a match.
     scene.Create("SkinManager").Add<SkinManager>();
     scene.Create("WeaponSkinSelectionManager").Add<WeaponSkinSelectionManager>();
     BuildCharacter(set.stand, {.team = kit::kOwnSide});

@@ -43,7 +43,7 @@ void PlayFabManager::SetPlayerCoins(int coins) {
 
 void PlayFabManager::UpdateCoins() {
     const std::string balance = std::to_string(playerCoins);
-    // The menu's cosmetics managers come before their screens do.
+    // The cosmetics managers can be without their screens, and so without counters.
     if (SkinManager::instance && SkinManager::instance->coinsText)
         SkinManager::instance->coinsText->SetText(balance);
     if (const auto& browser = WeaponSkinSelectionManager::instance; browser && browser->coins)
