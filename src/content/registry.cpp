@@ -1,5 +1,6 @@
 #include "content/registry.h"
 
+#include "content/actors/character.h"
 #include "content/frontend/menu/menu_scene.h"
 #include "content/maps/map_scene.h"
 #include "content/match/effects/pooled_effects.h"
@@ -31,8 +32,9 @@ Registry MakeRegistry() {
     registry.AddScene(scenes::kWestland, BuildWestlandScene);
     registry.AddScene(scenes::kRedGulch, BuildRedGulchScene);
 
-    // Operators.
+    // Operators and their looks.
     RegisterOperators(registry);
+    RegisterLooks(registry);
 
     // Effects, projectiles and deployables.
     RegisterCombatFeedback(registry);

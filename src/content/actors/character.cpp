@@ -5,9 +5,12 @@
 #include "content/actors/character_graph.h"
 #include "content/actors/gait.h"
 #include "engine/core/assets.h"
+#include "engine/core/registry.h"
 #include "engine/core/runtime.h"
 #include "engine/model/model.h"
 #include "engine/view/model_objects.h"
+#include "game/match/player/skin_list.h"
+#include "game/match/player/skin_references.h"
 
 namespace railhead {
 namespace {
@@ -26,14 +29,25 @@ void Wear(Object& point, const std::string& item) {
     if (!item.empty()) BuildItem(point.CreateChild(item), item);
 }
 
+/// What tools/art/characters makes: the bodies, and the items worn on their attach points.
+constexpr std::string_view kBodies[] = {"marshal"};
+constexpr std::string_view kItems[] = {"cattleman_hat", "handlebar_moustache", "bedroll"};
+
 }  // namespace
 
 AttachPoints BuildBody(Object& root, std::string_view name) {
     BuildFromFolder(root, "characters", name);
-    return {.hair = RequireNode(root, name, "HairSlot"),
-            .facialHair = RequireNode(root, name, "FacialHairSlot"),
-            .back = RequireNode(root, name, "BackSlot"),
-            .weaponHand = RequireNode(root, name, "WeaponHand")};
+    const AttachPoints points{.hair = RequireNode(root, name, "HairSlot"),
+                              .facialHair = RequireNode(root, name, "FacialHairSlot"),
+                              .back = RequireNode(root, name, "BackSlot"),
+                              .weaponHand = RequireNode(root, name, "WeaponHand")};
+    root.Add<SkinReferences>([&](SkinReferences& references) {
+        references.weaponParent = points.weaponHand;
+        references.parentList = {{.key = skin_slots::kHair, .parent = points.hair},
+                                 {.key = skin_slots::kFacialHair, .parent = points.facialHair},
+                                 {.key = skin_slots::kBack, .parent = points.back}};
+    });
+    return points;
 }
 
 void BuildItem(Object& root, std::string_view name) {
@@ -57,6 +71,19 @@ void SetTeamColour(const Object& root, Colour colour) {
     for (const Ref<MeshRenderer>& renderer : root.GetAllInChildren<MeshRenderer>()) {
         renderer->material.accent = colour;
     }
+}
+
+void RegisterLooks(Registry& registry) {
+    const auto body = [](std::string_view name) { return [name](Object& root) { BuildBody(root, name); }; };
+    const auto item = [](std::string_view name) { return [name](Object& root) { BuildItem(root, name); }; };
+    for (const std::string_view name : kBodies)
+        registry.AddTemplate(fmt::format("skins/{}", name), body(name));
+    for (const std::string_view name : kItems)
+        registry.AddTemplate(fmt::format("skins/{}", name), item(name));
+    // The look that every account starts with is the marshal in his hat, under the names that it gives them.
+    const SkinList start = DefaultSkin();
+    registry.AddTemplate(fmt::format("skins/{}", *start.Find(skin_slots::kMain)), body(kBodies[0]));
+    registry.AddTemplate(fmt::format("skins/{}", *start.Find(skin_slots::kHair)), item(kItems[0]));
 }
 
 Character BuildCharacter(Object& avatar, const CharacterLook& look) {

@@ -8,6 +8,8 @@
 
 namespace railhead {
 
+class Registry;
+
 /// The places on a character's model where things are hung, at their local origin.
 struct AttachPoints {
     /// For a hat or hair.
@@ -43,7 +45,7 @@ struct Character {
     GunPoints gun;
 };
 
-/// Each of these makes `root` the model of that name.
+/// Each of these makes `root` the model of that name. A body carries the `SkinReferences` of its points.
 AttachPoints BuildBody(Object& root, std::string_view name);
 void BuildItem(Object& root, std::string_view name);
 GunPoints BuildGun(Object& root, std::string_view name);
@@ -53,6 +55,9 @@ Animator& AddCharacterAnimator(Object& avatar);
 
 /// Colours the parts of every model below `root` that show their side.
 void SetTeamColour(const Object& root, Colour colour);
+
+/// The templates "skins/<name>" of every body and item that a look can name.
+void RegisterLooks(Registry& registry);
 
 /// Gives `avatar`, whose origin is between the feet, a dressed and armed body and its animator.
 Character BuildCharacter(Object& avatar, const CharacterLook& look = {});

@@ -1,13 +1,15 @@
-"""Makes the weapons' models and their pictures for the interface."""
+"""Makes the weapons' models, their skins and their pictures for the interface."""
 
 import sys
 from pathlib import Path
 
 from kit import raster
 from kit.gltf import write_glb
+from kit.model import Node
 from kit.png import write_png
 
-from .guns import GUNS
+from .guns import FINISHES, GUNS
+from .tactical import TACTICAL
 
 PICTURE_SIZE = (384, 192)
 
@@ -20,10 +22,17 @@ def picture(model):
 
 
 def main(output):
+    models = Path(output) / "models"
     for weapon in GUNS:
         model = weapon()
-        write_glb(Path(output) / f"models/weapons/{weapon.__name__}.glb", model)
+        write_glb(models / f"weapons/{weapon.__name__}.glb", model)
         write_png(Path(output) / f"pictures/weapons/{weapon.__name__}.png", picture(model))
+        # A skin is only the mesh that replaces the model's own, under the name of the model's template.
+        for index, finish in enumerate(FINISHES):
+            skin = weapon(finish)
+            write_glb(models / f"BakedMeshes/WeaponSkins/{skin.name}/{index}.glb", Node(skin.name, skin.mesh))
+    for item in TACTICAL:
+        write_glb(models / f"weapons/{item.__name__}.glb", item())
 
 
 if __name__ == "__main__":

@@ -12,6 +12,8 @@
 #include "engine/core/runtime.h"
 #include "engine/core/scene.h"
 #include "engine/view/vignette.h"
+#include "game/frontend/cosmetics/skin_manager.h"
+#include "game/frontend/cosmetics/weapon_skin_selection_manager.h"
 #include "game/frontend/menu/character_ui.h"
 #include "game/frontend/menu/main_menu.h"
 #include "game/frontend/menu/persistent_menu_manager.h"
@@ -46,7 +48,10 @@ void BuildMenuScene(Scene& scene) {
     const MenuSet set = BuildMenuSet(scene);
     scene.Create("MainMenu").Add<MainMenu>();
 
-    // PENDING(wardrobe): the customizer, the skin browser, and the player's own look on the stand.
+    // PENDING(wardrobe): the customizer's and the skin browser's screens, and the player's own look on the
+    // stand. The managers publish the saved looks, in which the others see this player in a match.
+    scene.Create("SkinManager").Add<SkinManager>();
+    scene.Create("WeaponSkinSelectionManager").Add<WeaponSkinSelectionManager>();
     BuildCharacter(set.stand, {.team = kit::kOwnSide});
     set.stand.Add<CharacterUI>();
 

@@ -21,7 +21,9 @@
 #include "game/match/player/player_health.h"
 #include "game/match/player/player_manager.h"
 #include "game/match/player/player_move.h"
+#include "game/match/player/player_shield.h"
 #include "game/match/player/view/follow_player.h"
+#include "game/match/player/view/model_companions.h"
 #include "game/match/player/view/player_name_tag.h"
 #include "game/weapons/weapon.h"
 #include "online/objects/network_object.h"
@@ -37,6 +39,8 @@ constexpr float kGravity = -20;
 constexpr float kCapsuleHeight = 2;
 constexpr float kCapsuleRadius = 0.6f;
 constexpr float kTrailSeconds = 0.25f;
+/// Until the palette tints it for the viewer.
+constexpr float kShieldOpacity = 0.45f;
 
 CharacterController& AddBody(Object& root) {
     CharacterController& body = root.Add<CharacterController>();
@@ -44,6 +48,16 @@ CharacterController& AddBody(Object& root) {
     body.SetRadius(kCapsuleRadius);
     body.SetCenter(kUp * (kCapsuleHeight / 2));
     return body;
+}
+
+/// The raised shield, hidden: a curved pane before the avatar. Its colliders come with the shield's own work.
+Object& BuildShieldBody(Object& root) {
+    Object& body = root.CreateChild("Shield");
+    const Model& model = root.GetRuntime().GetAssets().Get<Model>("weapons/shield_wall");
+    Object& mesh = CreateModel(body, model, {.tint = kWhite.WithAlpha(kShieldOpacity)}, Shadow::None);
+    mesh.name = "ShieldMesh";
+    body.SetActive(false);
+    return mesh;
 }
 
 }  // namespace
@@ -72,11 +86,18 @@ void BuildAvatar(Object& root, const OperatorKit& kit) {
     PlayerHealth& health = root.Add<PlayerHealth>();
     PlayerAmmo& ammo = root.Add<PlayerAmmo>([&](PlayerAmmo& added) { added.maxAmmo = kit.ammo; });
     Weapon* weapon = kit.addWeapon ? &kit.addWeapon(root) : nullptr;
+    PlayerShield& shield = root.Add<PlayerShield>([&](PlayerShield& added) {
+        added.playerMove = move;
+        added.shieldMesh = BuildShieldBody(root);
+    });
 
     const Overhead overhead = BuildOverhead(root);
     health.HealthBar = overhead.healthBar;
     Object& ring = BuildRing(root);
     const Ref<Object> gun = character.points.weaponHand->FindChild(kit.weapon);
+    if (weapon && gun && kit.rigModel) kit.rigModel(*gun, character.gun);
+    // Ahead of the manager, which arms the avatar anew from its owner's look.
+    root.Add<SetReferences>([&](SetReferences& added) { added.weapon = gun; });
 
     PlayerManager& manager = root.Add<PlayerManager>([&](PlayerManager& added) {
         added.playerWeapon = kit.weapon;
@@ -95,16 +116,14 @@ void BuildAvatar(Object& root, const OperatorKit& kit) {
         added.playerNameTag = overhead.name;
         added.ring = ring;
     });
+    shield.playerManager = manager;
     if (weapon) {
         weapon->playerMove = move;
         weapon->playerManager = manager;
         weapon->playerAmmo = ammo;
         weapon->playerHealth = health;
+        weapon->playerShield = shield;
         weapon->reloadProgress = overhead.reloadProgress;
-        if (gun) {
-            if (kit.rigModel) kit.rigModel(*gun, character.gun);
-            manager.SetOperatorReferences(*gun);
-        }
     }
     root.Add<PlayerSync>();
 }

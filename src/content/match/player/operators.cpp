@@ -6,7 +6,13 @@
 #include "content/match/player/avatar.h"
 #include "content/match/weapons/automatic_guns.h"
 #include "content/match/weapons/shotgun.h"
+#include "engine/core/assets.h"
 #include "engine/core/registry.h"
+#include "engine/core/runtime.h"
+#include "engine/model/model.h"
+#include "engine/view/model_objects.h"
+#include "game/match/player/view/model_companions.h"
+#include "game/weapons/melee.h"
 
 namespace railhead {
 namespace {
@@ -19,6 +25,10 @@ constexpr OperatorKit kOperators[] = {
      .rigModel = RigAutomaticGun},
     {.name = "Shotgun", .weapon = "shotgun", .ammo = 20, .addWeapon = AddShotgun, .rigModel = RigShotgun},
 };
+
+void BuildHandHeld(Object& root, std::string_view file) {
+    BuildModel(root, root.GetRuntime().GetAssets().Get<Model>(fmt::format("weapons/{}", file)));
+}
 
 }  // namespace
 
@@ -33,8 +43,17 @@ void RegisterOperators(Registry& registry) {
         registry.AddTemplate(fmt::format("weapons/{}", kit.name), [&kit](Object& root) {
             const GunPoints points = BuildGun(root, kit.weapon);
             if (kit.rigModel) kit.rigModel(root, points);
+            root.Add<MeshReference>(
+                [&](MeshReference& added) { added.meshFilter = root.Get<MeshRenderer>(); });
         });
     }
+    // Every character carries these under its weapon hand, hidden until they are used.
+    registry.AddTemplate("weapons/QuantumShield",
+                         [](Object& root) { BuildHandHeld(root, "quantum_shield"); });
+    registry.AddTemplate("weapons/Melee", [](Object& root) {
+        BuildHandHeld(root, "melee");
+        root.Add<Melee>();
+    });
 }
 
 }  // namespace railhead

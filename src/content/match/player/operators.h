@@ -25,7 +25,7 @@ struct OperatorKit {
 
 std::span<const OperatorKit> Operators();
 
-/// Registers every operator's avatar and weapon model, and the shield that they all carry.
+/// Registers every operator's avatar and weapon model, and the shield and the pick that they all carry.
 void RegisterOperators(Registry& registry);
 
 }  // namespace railhead

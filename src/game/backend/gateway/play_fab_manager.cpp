@@ -43,8 +43,11 @@ void PlayFabManager::SetPlayerCoins(int coins) {
 
 void PlayFabManager::UpdateCoins() {
     const std::string balance = std::to_string(playerCoins);
-    if (SkinManager::instance) SkinManager::instance->coinsText->SetText(balance);
-    if (WeaponSkinSelectionManager::instance) WeaponSkinSelectionManager::instance->coins->SetText(balance);
+    // The cosmetics managers can be without their screens, and so without counters.
+    if (SkinManager::instance && SkinManager::instance->coinsText)
+        SkinManager::instance->coinsText->SetText(balance);
+    if (const auto& browser = WeaponSkinSelectionManager::instance; browser && browser->coins)
+        browser->coins->SetText(balance);
 }
 
 void PlayFabManager::SetDisplayName(std::string name) {

@@ -219,9 +219,9 @@ void PlayFabManager::GetCatalogItems() {
     Send("GET CATALOG ITEMS", api::GetCatalog{}, [this](const std::vector<api::CatalogItem>& items) {
         for (const api::CatalogItem& item : items)
             catalogItems[item.itemId] = InCoins(item.prices).value_or(0);
-        if (SkinManager::instance) {
-            SkinManager::instance->CustomizerContent->SetActive(true);
-            SkinManager::instance->RetrievingItems->SetActive(false);
+        if (SkinManager* skins = SkinManager::instance.Get(); skins && skins->CustomizerContent) {
+            skins->CustomizerContent->SetActive(true);
+            skins->RetrievingItems->SetActive(false);
         }
         getCatalogItems = true;
     });

@@ -50,6 +50,8 @@ void PlayerManager::OnCreate() {
     playerID = OwnerActor();
     if (const Ref<PlayerShield> shield = GetObject().Get<PlayerShield>()) playerShield = shield;
     SetNickName();
+    SetSkin();
+    SetColours();
     anim = GetObject().Get<Animator>();
     if (MatchMaking::instance) MatchMaking::instance->playerCharacters[playerID] = GetObject();
 }
@@ -121,28 +123,6 @@ void PlayerManager::CheckTeam() {
     playerTeam = owner ? owner->GetTeam() : Team::None;
     GetObject().layer = layers::OfTeam(TeamName(playerTeam));
     SetColours();
-}
-
-void PlayerManager::SetColours() {
-    const ColourReference* colours = ColourReference::instance.Get();
-    if (!colours) return;
-    const bool friendly = playerTeam == GameManager::LocalTeam();
-    const Colour colour = friendly ? colours->TeamColour : colours->EnemyColour;
-    if (healthBar) healthBar->tint = colour;
-    if (nameTag) nameTag->tint = friendly ? colours->TeamColourAlpha : colours->EnemyColourAlpha;
-    if (trailRenderer) trailRenderer->tint = colour;
-    if (skinParent) {
-        for (const Ref<MeshRenderer>& renderer : skinParent->GetAllInChildren<MeshRenderer>())
-            renderer->material.accent = colour;
-    }
-    if (ring) {
-        for (const Ref<MeshRenderer>& renderer : ring->GetAllInChildren<MeshRenderer>())
-            renderer->material.accent = colour;
-    }
-}
-
-void PlayerManager::SetOperatorReferences(Object& weapon) {
-    if (const Ref<Weapon> behaviour = GetObject().Get<Weapon>()) behaviour->SetWeaponReferences(weapon);
 }
 
 void PlayerManager::ToggleNavMeshAgent(bool toggle) {

@@ -19,7 +19,7 @@ public:
     void ShowSkin(std::string_view weapon, int index);
 };
 
-/// Hands a rifle that is placed with its model already in hand that model.
+/// Hands the weapon on its object the model that the template already holds in hand.
 class SetReferences : public Behaviour {
 public:
     Ref<Object> weapon;
