@@ -14,12 +14,14 @@
 #include "game/frontend/developer/developer_settings.h"
 #include "game/frontend/menu/menu_manager.h"
 #include "game/frontend/menu/persistent_menu_manager.h"
+#include "game/frontend/pickers/weapon_selection_manager.h"
 #include "game/frontend/settings/settings_manager.h"
 #include "game/match/audio/audio_fade_out.h"
 #include "game/match/audio/music_manager.h"
 #include "game/match/controls/controls_manager.h"
 #include "game/match/countdown_timer.h"
 #include "game/match/game_menu_manager.h"
+#include "game/match/player/player_ammo.h"
 #include "game/match/player/player_health.h"
 #include "game/match/player/player_manager.h"
 #include "game/match/player/player_shield.h"
@@ -209,11 +211,13 @@ void GameManager::SelectOperator(const std::string& name) {
         position = localPlayer->Position();
         if (localPlayerManager) localPlayerManager->UpdateWeaponStats();
         Show(detonateButton, false);
+        if (const Ref<PlayerAmmo> ammo = localPlayer->Get<PlayerAmmo>()) ammo->DisableAmmoUI();
         NetworkDestroy(*localPlayer);
         localPlayer = {};
         localPlayerManager = {};
     }
     CreateAvatar(name, position, FacingOf(team));
+    if (WeaponSelectionManager::instance) WeaponSelectionManager::instance->CurrentSelection(name);
     lastOperator = name;
     if (UltimateManager::instance) UltimateManager::instance->DeactivateUltimate();
     if (GameMenuManager::instance) GameMenuManager::instance->ToggleWeaponSelection(false, true);

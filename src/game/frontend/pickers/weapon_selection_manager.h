@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/core/behaviour.h"
 #include "engine/core/instance.h"
 
@@ -12,6 +14,11 @@ public:
     static constexpr Instance<WeaponSelectionManager> instance{};
 
     void ToggleWeaponSelection(bool /*toggle*/, bool /*back*/) {}
+
+    /// Marks the operator of this name as the one in play.
+    void CurrentSelection(std::string name) { currentSelection = std::move(name); }
+
+    std::string currentSelection;
 };
 
 }  // namespace railhead
