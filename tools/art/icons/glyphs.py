@@ -129,6 +129,7 @@ def _navigation():
     return {
         "back": ARROW.flip(),
         "arrow": ARROW,
+        "heading": polygon((12, 2.4), (20.2, 20.8), (12, 16.6), (3.8, 20.8), rounding=1.1),
         "left": CHEVRON.flip(),
         "right": CHEVRON,
         "up": CHEVRON.turn(-90),
