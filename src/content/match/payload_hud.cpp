@@ -23,7 +23,7 @@ constexpr float kBubbleHeight = 4.4f;
 /// Tilted back like the follow camera, so that it faces it.
 constexpr float kBubblePitch = 50;
 constexpr float kDiscSize = 64;
-constexpr float kArrowSize = 48;
+constexpr float kArrowSize = 52;
 /// Red sees the field from the other end.
 constexpr float kRedTurn = 180;
 
