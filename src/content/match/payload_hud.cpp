@@ -66,8 +66,10 @@ class TurnsForRed : public Behaviour {
 /// Under the track: a flat arrow, lying back like the ground under the camera, that points the way to the
 /// cart.
 void AddWayToCart(Widget& top, PayloadManager& payload) {
-    Image& disc =
-        AddRounded(top, "WayToCart", kSoot.WithAlpha(0.78f), {.size = Vec2(kDiscSize)}, kDiscSize / 2);
+    // A round plate that holds one thing in its middle.
+    Image& disc = AddPlate(top, "WayToCart", {.size = Vec2(kDiscSize)});
+    disc.flow = {};
+    disc.corner = kDiscSize / 2;
     Widget& compass = AddGroup(disc, "Compass", {.anchor = kFill});
     compass.GetObject().Add<TurnsForRed>();
     Image& arrow = AddIcon(compass, "heading", kArrowSize, kBrass, {.anchor = kCentre.Centred()});
