@@ -4,6 +4,7 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/core/runtime.h"
 #include "game/match/countdown_timer.h"
+#include "game/match/game_manager.h"
 #include "game/modes/payload/payload_manager.h"
 #include "game/modes/payload/payload_ui.h"
 #include "online/rooms/rooms_client.h"
@@ -21,6 +22,10 @@ constexpr int kSeatsPerTeam = 3;
 constexpr float kBubbleHeight = 4.4f;
 /// Tilted back like the follow camera, so that it faces it.
 constexpr float kBubblePitch = 50;
+constexpr float kDiscSize = 64;
+constexpr float kArrowSize = 52;
+/// Red sees the field from the other end.
+constexpr float kRedTurn = 180;
 
 /// Lights one figure for each player of a side in the room.
 class TeamCounts : public Behaviour {
@@ -47,6 +52,30 @@ void AddTeamCounts(Widget& row, bool own) {
         counts.colour = own ? kOwnSide : kOtherSide;
         for (Ref<Image>& seat : counts.seats) seat = AddIcon(plate, "user", 40, kFaded);
     });
+}
+
+/// Gives what it is on a half turn on Red's screen, so that a way in the world is drawn as Red's camera sees
+/// it.
+class TurnsForRed : public Behaviour {
+    void Update() override {
+        const bool red = GameManager::LocalTeam() == Team::Red;
+        GetObject().SetLocalRotation(Euler(0, 0, red ? kRedTurn : 0));
+    }
+};
+
+/// Under the track: a flat arrow, lying back like the ground under the camera, that points the way to the
+/// cart.
+void AddWayToCart(Widget& top, PayloadManager& payload) {
+    // A round plate that holds one thing in its middle.
+    Image& disc = AddPlate(top, "WayToCart", {.size = Vec2(kDiscSize)});
+    disc.flow = {};
+    disc.corner = kDiscSize / 2;
+    Widget& compass = AddGroup(disc, "Compass", {.anchor = kFill});
+    compass.GetObject().Add<TurnsForRed>();
+    Image& arrow = AddIcon(compass, "heading", kArrowSize, kBrass, {.anchor = kCentre.Centred()});
+    // Lying back and pointing ahead until there is an avatar to point from.
+    arrow.GetObject().SetLocalRotation(Euler(kBubblePitch, 0, 0));
+    arrow.GetObject().Add<PayloadDirection>().target = payload.GetObject();
 }
 
 CountdownTimer& AddTimer(Object& holder, const char* key, float seconds) {
@@ -145,6 +174,7 @@ void AddPayloadHud(Widget& screen, PayloadManager& payload) {
     AddClock(row, match);
     AddTeamCounts(row, false);
     AddTrack(top, payload);
+    AddWayToCart(top, payload);
     AddPreMatch(screen, payload, preMatch);
     AddCartBubble(payload);
 }

@@ -5,8 +5,7 @@ namespace railhead::ui {
 Mapping Mapping::About(Vec2 pivot, Vec2 scale, float degrees) {
     const float angle = glm::radians(degrees);
     const Vec2 right = degrees == 0 ? Vec2(1, 0) : Vec2(std::cos(angle), std::sin(angle));
-    const glm::mat2 axes(right * scale.x, Vec2(-right.y, right.x) * scale.y);
-    return {axes, pivot - axes * pivot};
+    return About(pivot, glm::mat2(right * scale.x, Vec2(-right.y, right.x) * scale.y));
 }
 
 Mapping Mapping::Inverse() const {

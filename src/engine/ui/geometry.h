@@ -43,6 +43,8 @@ struct Mapping {
 
     /// Scales, then turns anticlockwise, about `pivot`.
     static Mapping About(Vec2 pivot, Vec2 scale, float degrees);
+    /// Takes the plane's axes to `axes`, holding `pivot` still.
+    static Mapping About(Vec2 pivot, const glm::mat2& axes) { return {axes, pivot - axes * pivot}; }
 
     Vec2 operator()(Vec2 point) const { return axes * point + origin; }
     /// First `inner`, then this.

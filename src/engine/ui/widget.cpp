@@ -12,8 +12,11 @@ namespace {
 
 constexpr double kPulsesPerSecond = 1.2;
 
-float Roll(Quat rotation) {
-    return rotation.z == 0 ? 0 : glm::degrees(2 * std::atan2(rotation.z, rotation.w));
+/// A turned rectangle as the screen shows it, looking along z: its roll turns it, and a lean about x or y
+/// flattens it by the cosine of the lean, as a card tilted away from the eye.
+glm::mat2 SeenFromTheFront(Quat rotation) {
+    const glm::mat3 turned = glm::mat3_cast(rotation);
+    return {Vec2(turned[0]), Vec2(turned[1])};
 }
 
 /// From 0 to 1, fast at first.
@@ -109,8 +112,9 @@ std::vector<Widget*> Widget::Arrange() {
 
 Mapping Widget::ToParent() const {
     const Object& object = GetObject();
-    Mapping mapping = Mapping::About(PlacedSize() * box.anchor.pivot, Vec2(object.LocalScale()),
-                                     Roll(object.LocalRotation()));
+    const glm::mat2 scale(object.LocalScale().x, 0, 0, object.LocalScale().y);
+    Mapping mapping =
+        Mapping::About(PlacedSize() * box.anchor.pivot, SeenFromTheFront(object.LocalRotation()) * scale);
     mapping.origin += placed_.min + Vec2(object.LocalPosition());
     return mapping;
 }

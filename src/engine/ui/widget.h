@@ -28,8 +28,10 @@ struct Motion {
 };
 
 /// A rectangle of the interface, and the base of everything that is shown in one. An object has at most one.
-/// Later siblings lie on top. The object's local scale, roll and position apply on top of the layout, so an
-/// animator can move widgets. A disabled widget is neither drawn nor hit; its children still are.
+/// Later siblings lie on top. The object's local scale, rotation and position apply on top of the layout, so
+/// an animator can move widgets. The rotation shows as seen along z: a roll turns the widget about its pivot,
+/// and a lean about x or y flattens it, as Euler(50, 0, r) gives a flat arrow lying back at 50 degrees and
+/// turned by r. A disabled widget is neither drawn nor hit; its children still are.
 ///
 /// Nothing is laid out until it is drawn, pressed or asked about, so the fields may be changed freely.
 class Widget : public Behaviour, public ChannelOwner {

@@ -16,6 +16,8 @@
 #include "game/match/player/player_move.h"
 #include "game/match/player/view/follow_player.h"
 #include "game/matchmaking/match_making.h"
+#include "game/modes/payload/payload_manager.h"
+#include "game/modes/payload/payload_ui.h"
 #include "game/one_room.h"
 #include "harness/ui_driver.h"
 #include "online/objects/network_object.h"
@@ -262,6 +264,33 @@ TEST_F(RedMatchAvatars, RedSeesTheFieldFromTheOtherEndAndItsSticksAreMirrored) {
     hand.Up(centre + Vec2(0, 400));
     // Up the screen is toward Blue's end for Red.
     EXPECT_LT(PositionOf(1, 1).z, start.z - 1);
+}
+
+TEST_F(RedMatchAvatars, TheArrowUnderTheTrackPointsAtTheCartOnEitherSidesScreen) {
+    // Around the cart, so that the way to it is seen in each quarter of the screen.
+    for (const Vec3 offset : {Vec3(-7, 0, 1), Vec3(1, 0, -7), Vec3(6, 0, 4), Vec3(-3, 0, 6)}) {
+        for (std::size_t i = 0; i < room.Members().size(); ++i) {
+            room[i].Do([&] {
+                const Vec3 cart = Runtime::Current().Find<PayloadManager>()->GetObject().Position();
+                Own().Get<PhotonTransformViewPlayer>()->Teleport(cart + offset);
+            });
+        }
+        room.cluster.Run(1s);
+        for (std::size_t i = 0; i < room.Members().size(); ++i) {
+            room[i].Do([&] {
+                const Ref<PayloadDirection> direction = Runtime::Current().Find<PayloadDirection>();
+                ASSERT_TRUE(direction);
+                const Camera& camera = *Camera::Main();
+                const Vec3 cart = camera.WorldToScreen(direction->target->Position());
+                const Vec3 self = camera.WorldToScreen(Own().Position());
+                const Vec3 seen(Vec2(cart - self), 0);
+                const Vec3 tip(direction->GetObject().Get<ui::Widget>()->ToScreen().axes * Vec2(0, 1), 0);
+                // It lies back at a fixed angle, which the camera's perspective only roughly matches.
+                EXPECT_LT(Angle(seen, tip), 10) << TeamName(GameManager::LocalTeam()) << " at " << offset.x
+                                                << ", " << offset.z << " from the cart";
+            });
+        }
+    }
 }
 
 TEST_F(MatchAvatars, AnOperatorSwapKeepsThePlaceAndTheHealthAndWaitsForARespawn) {

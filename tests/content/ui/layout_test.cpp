@@ -51,6 +51,25 @@ TEST_F(Placing, FlowsShareRoomAndCloseUpOverHiddenChildren) {
     EXPECT_THAT(Sides(growing), ElementsAre(0, 1060, 500, 1080));
 }
 
+TEST_F(Placing, ATurnedWidgetIsDrawnAndHitAsSeenFromTheFront) {
+    // Turned a quarter anticlockwise and leaning back 60 degrees: its width stands upright at half its
+    // length, and its height lies across at full length.
+    Image& card = screen.Add<Image>("Card", {.anchor = kCentre, .size = {200, 60}});
+    card.catches = Catches::Everything;
+    card.GetObject().SetLocalRotation(Euler(60, 0, 90));
+
+    const std::vector<Vertex>& corners = interface.Draw({}).screen.vertices;
+    ASSERT_EQ(corners.size(), 4);
+    const std::array<Vec2, 4> expected{Vec2(990, 490), Vec2(990, 590), Vec2(930, 590), Vec2(930, 490)};
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_NEAR(corners[i].position.x, expected[i].x, 1e-3f) << "corner " << i;
+        EXPECT_NEAR(corners[i].position.y, expected[i].y, 1e-3f) << "corner " << i;
+    }
+    EXPECT_THAT(Sides(card), ElementsAre(930, 490, 990, 590));
+    EXPECT_EQ(interface.WidgetAt({960, 580}), &card);
+    EXPECT_EQ(interface.WidgetAt({1040, 540}), nullptr) << "where it lay before it turned";
+}
+
 TEST_F(Texts, ShowKnownTagsAsStyleAndEverythingElseAsItStands) {
     const std::vector<std::pair<std::string, std::string>> cases{
         {"<b>a</b><SIZE=20>b</size><color=#ffffff90>c<color=lime>d", "abcd"},

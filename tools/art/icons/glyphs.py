@@ -129,6 +129,8 @@ def _navigation():
     return {
         "back": ARROW.flip(),
         "arrow": ARROW,
+        "heading": polygon((12, 1.8), (21.4, 11.6), (15.6, 11.6), (15.6, 21.6), (8.4, 21.6), (8.4, 11.6),
+                           (2.6, 11.6), rounding=1),
         "left": CHEVRON.flip(),
         "right": CHEVRON,
         "up": CHEVRON.turn(-90),
