@@ -98,8 +98,11 @@ void RoadToMatch::PressPlay(bool together) {
     // Play waits for the connection to the rooms, and a person waits for Play. The bots have long been
     // searching when a person comes to play.
     const auto searching = [](Client* bot) {
-        return bot->IsRunning() &&
-               bot->Do([] { return BotsManager::instance && BotsManager::instance->isBot; });
+        return bot->IsRunning() && bot->Do([] {
+            const MatchMaking* matchMaking = MatchMaking::instance.Get();
+            return BotsManager::instance && BotsManager::instance->isBot && matchMaking &&
+                   matchMaking->dialogPanel && matchMaking->dialogPanel->IsActive() && !Rooms().InRoom();
+        });
     };
     const auto ready = [&] {
         return std::ranges::all_of(bots_, searching) &&
@@ -117,6 +120,9 @@ void RoadToMatch::PressPlay(bool together) {
         }
     }
     firstPlay_ = game_.Now();
+    full_.reset();
+    spawned_.reset();
+    map_.clear();
     if (!together) {
         for (GameClient* player : players_) {
             player->Ui().Press(*playButton(*player));
@@ -380,7 +386,8 @@ void RoadToMatch::WatchFooting(std::size_t bot) {
     };
     Client& device = *bots_[bot];
     if (!device.IsRunning()) return;
-    const Stance stance = device.Do([]() -> Stance {
+    // A frozen client runs no frames, and so its bot goes nowhere by no fault of its own.
+    const Stance stance = device.frozen ? Stance{} : device.Do([]() -> Stance {
         const GameManager* manager = GameManager::instance.Get();
         if (!manager || !manager->localPlayer || !manager->localPlayerManager) return {};
         const PlayerManager& own = *manager->localPlayerManager;

@@ -91,7 +91,7 @@ public:
     /// Launches every player and takes each to the menu as a new guest. They wait side by side.
     void ToMenu();
     /// Once every bot is searching, as a person finds them when they come to play: one after another, or,
-    /// `together`, all in the same frame.
+    /// `together`, all in the same frame. Each press starts a new round: the measures below are its own.
     void PressPlay(bool together = false);
     /// False when the first player's room is not full after `limit`.
     [[nodiscard]] bool AwaitFullRoom(Duration limit = std::chrono::seconds(60));
