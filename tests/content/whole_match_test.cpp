@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "engine/physics/collider.h"
 #include "game/match/game_manager.h"
 #include "game/match/player/player_manager.h"
 #include "game/modes/payload/payload_manager.h"
@@ -48,8 +49,9 @@ void ExpectSoundEnd(const harness::RoadToMatch& road, std::string_view round) {
     EXPECT_GT(kills.count(Team::Blue) ? kills.at(Team::Blue) : 0, 0) << round;
     EXPECT_GT(kills.count(Team::Red) ? kills.at(Team::Red) : 0, 0) << round;
     for (const harness::StuckBot& stuck : road.StuckBots())
-        ADD_FAILURE() << round << ": " << stuck.name << " stood stuck at " << stuck.at.x << ", "
-                      << stuck.at.z;
+        ADD_FAILURE() << round << ": " << stuck.name << " stood stuck at " << stuck.at.x << ", " << stuck.at.z
+                      << " for " << protocol::ToSeconds(stuck.length) << " s from "
+                      << protocol::ToSeconds(stuck.since) << " s";
 }
 
 TEST(WholeMatches, ThreeInARowInOneProcessEachFillAtOnceAndEndAgreedBackInTheMenu) {
@@ -112,6 +114,32 @@ TEST(WholeMatches, APlayerCutOffForFifteenSecondsIsBackInItsMatchWithOneAvatar) 
     EXPECT_THAT(*avatarsSeen, testing::Each(1));
     ExpectSoundEnd(road, "after the cut");
     EXPECT_EQ(road.Game().ErrorCount(), 0);
+}
+
+TEST(WholeMatches, ABotWalledInAwayFromTheFightIsReportedStuck) {
+    // From its middle to each wall: a little more room than the avatar takes.
+    constexpr float kPenReach = 0.9f;
+    harness::RoadToMatch road({.seed = 14, .players = 1, .bots = 5});
+    road.ToMenu();
+    ASSERT_NO_FATAL_FAILURE(PlayUntilSpawned(road));
+    Client& walledIn = *road.Game().Bots().front();
+    // Walls close all round it at its base, where no opponent comes near.
+    walledIn.Do([] {
+        const Vec3 at = GameManager::instance->localPlayer->Position();
+        Object& walls = Runtime::Current().GetScenes().Active().Create("Pen", at);
+        for (const Vec3 side : {Vec3(1, 0, 0), Vec3(-1, 0, 0), Vec3(0, 0, 1), Vec3(0, 0, -1)}) {
+            Object& wall = walls.CreateChild("Wall");
+            wall.SetPosition(at + kPenReach * side + Vec3(0, 1.5f, 0));
+            const float across = 2 * kPenReach + 0.3f;
+            wall.Add<BoxCollider>().SetSize(side.x != 0 ? Vec3(0.3f, 3, across) : Vec3(across, 3, 0.3f));
+        }
+    });
+    const std::string name = walledIn.Do([] { return Rooms().LocalPlayer().Nickname(); });
+    // Not over, and not meant to be.
+    EXPECT_FALSE(road.PlayToEnd(12s));
+    ASSERT_EQ(road.StuckBots().size(), 1u);
+    EXPECT_EQ(road.StuckBots().front().name, name);
+    EXPECT_GE(road.StuckBots().front().length, 6s);
 }
 
 struct Leaver {

@@ -44,11 +44,13 @@ constexpr float kLongestReaction = 1.0f;
 /// The thumb is off by up to this many radians either side, and corrects itself this often, in seconds.
 constexpr float kAimError = 0.6f;
 constexpr float kAimCorrection = 0.4f;
-/// A bot whose move stick is held and that stays this near one spot, in units, for this long is stuck, unless
-/// it has an opponent this near to fight: the scan of every kind of bot reaches about as far.
-constexpr float kStuckReach = 0.3f;
+/// A bot whose move stick is held all along and that stays this near one spot, in units, for this long is
+/// stuck, unless it has an opponent this near to fight: the scan of every kind of bot reaches about as far.
+/// One that runs into a wall shakes on the spot; one that walks goes farther than this in a second, and one
+/// that has arrived lets go of the stick.
+constexpr float kStuckReach = 0.75f;
 constexpr float kFightRange = 8;
-constexpr auto kStuckTime = std::chrono::seconds(5);
+constexpr auto kStuckTime = std::chrono::seconds(6);
 
 /// The scenes that come before a map. Whatever else is active is a map.
 constexpr std::array<std::string_view, 6> kFrontEnd{scenes::kStartup, scenes::kLanguage,    scenes::kPreload,
@@ -403,22 +405,20 @@ void RoadToMatch::WatchFooting(std::size_t bot) {
         }
         return {!IsZero(move->moveDirection) && move->maxSpeed > 0, at};
     });
-    Footing& footing = footings_[bot];
+    std::optional<Footing>& known = footings_[bot];
     const protocol::Time now = game_.Now();
-    if (!stance.meansToMove || glm::distance(Flat(stance.at), Flat(footing.at)) > kStuckReach) {
-        footing = {.at = stance.at, .since = now};
+    if (!stance.meansToMove || !known || glm::distance(Flat(stance.at), Flat(known->at)) > kStuckReach) {
+        known = stance.meansToMove ? std::optional<Footing>({.at = stance.at, .since = now}) : std::nullopt;
         return;
     }
+    Footing& footing = *known;
     if (now - footing.since < kStuckTime) return;
-    if (!footing.reported) {
+    if (!footing.spell) {
+        footing.spell = stuck_.size();
         stuck_.push_back(
             {.name = ends_[players_.size() + bot].name, .at = footing.at, .since = footing.since});
-        footing.reported = true;
     }
-    for (StuckBot& spell : stuck_) {
-        if (spell.name == ends_[players_.size() + bot].name && spell.since == footing.since)
-            spell.length = now - footing.since;
-    }
+    stuck_[*footing.spell].length = now - footing.since;
 }
 
 bool RoadToMatch::PlayToEnd(Duration limit, const std::function<void()>& during) {
@@ -428,7 +428,7 @@ bool RoadToMatch::PlayToEnd(Duration limit, const std::function<void()>& during)
         ends_.push_back({.name = devices[i]->Name(), .bot = i >= players_.size()});
     for (std::size_t i = 0; i < players_.size(); ++i) ends_[i].name = players_[i]->Name();
     hands_.assign(players_.size(), {});
-    footings_.assign(bots_.size(), {});
+    footings_.assign(bots_.size(), std::nullopt);
     bytesAtStart_ = BytesMoved();
     bytesAtResult_.reset();
     playStart_ = game_.Now();

@@ -166,12 +166,15 @@ private:
         protocol::Time corrected{};
     };
     struct Footing {
+        /// Where it stood when it last got away, and since when it has stayed near.
         Vec3 at{};
         protocol::Time since{};
-        bool reported = false;
+        /// Its place in `stuck_` once it has stood too long.
+        std::optional<std::size_t> spell;
     };
     std::vector<Hand> hands_;
-    std::vector<Footing> footings_;
+    /// Each bot's, while it holds its move stick.
+    std::vector<std::optional<Footing>> footings_;
     std::vector<StuckBot> stuck_;
     std::vector<double> frames_;
     std::uint64_t bytesAtStart_ = 0;

@@ -80,13 +80,16 @@ def main():
         for once, again in zip(*played):
             if once["report"].get("digest") != again["report"].get("digest"):
                 failed.append(f"seed {once['seed']} {once['map']} {once['line']}: the digest differs")
-    play_to_full = [match["report"].get("play_to_full_s") or 0 for match in played[0]]
+    play_to_full = {}
+    for match in played[0]:
+        play_to_full.setdefault(match["line"], []).append(match["report"].get("play_to_full_s") or 0)
     summary = {
         "matches": len(plan) * rounds,
         "wins": {f"{line} {result}": count for (line, result), count in sorted(wins.items())},
         "hand_wins": sum(1 for m in played[0] if m["report"].get("result") ==
                          next((c["team"] for c in m["report"].get("clients", []) if not c["bot"]), None)),
-        "play_to_full_s_max": max(play_to_full),
+        "play_to_full_s": {line: {"median": sorted(times)[len(times) // 2], "max": max(times)}
+                           for line, times in play_to_full.items()},
         "failed": failed,
     }
     print(json.dumps(summary, indent=2))
