@@ -429,6 +429,7 @@ bool RoadToMatch::PlayToEnd(Duration limit, const std::function<void()>& during)
     for (std::size_t i = 0; i < players_.size(); ++i) ends_[i].name = players_[i]->Name();
     hands_.assign(players_.size(), {});
     footings_.assign(bots_.size(), std::nullopt);
+    stuck_.clear();
     bytesAtStart_ = BytesMoved();
     bytesAtResult_.reset();
     playStart_ = game_.Now();

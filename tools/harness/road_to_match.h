@@ -107,7 +107,7 @@ public:
     /// `limit`.
     [[nodiscard]] bool PlayToEnd(Duration limit = std::chrono::seconds(400),
                                  const std::function<void()>& during = {});
-    /// The bots that stood stuck while the match was played, each spell once.
+    /// The bots that stood stuck while the latest match was played, each spell once.
     const std::vector<StuckBot>& StuckBots() const { return stuck_; }
     /// The scene that the first player loaded; empty before.
     const std::string& MapPlayed() const { return map_; }
