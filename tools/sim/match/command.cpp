@@ -210,7 +210,7 @@ Run MatchCommand(CLI::App& command) {
         ->check(CLI::Range(1, kRoomSize));
     command
         .add_option("--map", options->map,
-                    "The map that the hands vote for; the vote decides when it is not offered")
+                    "The map to play: the hands vote for it, and so does every bot once it has voted")
         ->type_name("NAME")
         ->check(CLI::IsMember({scenes::kWestland, scenes::kRedGulch}));
     command.add_option("--latency", options->latencyMs, "Delay of every line, each way")
