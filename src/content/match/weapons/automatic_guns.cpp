@@ -24,7 +24,7 @@ constexpr float kTracerStray = 1.5f;
 
 // Each gun's flame, so that its bursts can be told from the others': the carbine's runs red, the rotary
 // gun's pale, the scatter gun's green-gold.
-constexpr Heat kCarbinePowder{Colour::Hex(0xFFF1DC), Colour::Hex(0xFF8A3A), Colour::Hex(0xD9361C)};
+constexpr Heat kCarbinePowder{Colour::Hex(0xFFEBD6), Colour::Hex(0xFF6A2A), Colour::Hex(0xC01E16)};
 constexpr Heat kRotaryPowder{Colour::Hex(0xFFFFFF), Colour::Hex(0xFFF0B8), Colour::Hex(0xFFB347)};
 constexpr Heat kFlowerPowder{Colour::Hex(0xFFFDE6), Colour::Hex(0xF7E13C), Colour::Hex(0x8CC63F)};
 
