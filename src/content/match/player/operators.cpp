@@ -5,6 +5,7 @@
 #include "content/actors/character.h"
 #include "content/match/player/avatar.h"
 #include "content/match/weapons/automatic_guns.h"
+#include "content/match/weapons/launchers.h"
 #include "content/match/weapons/shotgun.h"
 #include "engine/core/assets.h"
 #include "engine/core/registry.h"
@@ -24,6 +25,22 @@ constexpr OperatorKit kOperators[] = {
      .addWeapon = AddAssaultRifle,
      .rigModel = RigAutomaticGun},
     {.name = "Shotgun", .weapon = "shotgun", .ammo = 20, .addWeapon = AddShotgun, .rigModel = RigShotgun},
+    // The launchers share one mechanism and twelve shots.
+    {.name = "GrenadeLauncher",
+     .weapon = "grenade_launcher",
+     .ammo = 12,
+     .addWeapon = AddGrenadeLauncher,
+     .rigModel = RigLauncher},
+    {.name = "StickyGrenadeLauncher",
+     .weapon = "sticky_launcher",
+     .ammo = 12,
+     .addWeapon = AddStickyGrenadeLauncher,
+     .rigModel = RigLauncher},
+    {.name = "RocketLauncher",
+     .weapon = "rocket_launcher",
+     .ammo = 12,
+     .addWeapon = AddRocketLauncher,
+     .rigModel = RigLauncher},
 };
 
 void BuildHandHeld(Object& root, std::string_view file) {
