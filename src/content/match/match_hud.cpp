@@ -148,7 +148,7 @@ MatchHud BuildMatchHud(Object& root) {
     controls.StandardButtonIcon = tactical.button.icon;
     controls.StandardButtonProgress = tactical.progress;
     // Shown by the sticky launcher only.
-    const ActionButton detonate = AddAction(buttons, "DetonateButton", "blast", {-176, 300}, Key::F, "F");
+    const ActionButton detonate = AddAction(buttons, "DetonateButton", "blast", {-176, 680}, Key::F, "F");
     detonate.button.Wire(controls, &ControlsManager::ActivateSpecial);
     detonate.button.GetObject().SetActive(false);
     hud.detonateButton = detonate.button.GetObject();

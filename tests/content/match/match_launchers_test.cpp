@@ -3,6 +3,7 @@
 
 #include "content/registry.h"
 #include "engine/core/scenes.h"
+#include "engine/effects/ribbon.h"
 #include "engine/navigation/bezier_path.h"
 #include "engine/physics/collider.h"
 #include "engine/ui/image.h"
@@ -23,7 +24,10 @@
 #include "game/one_room.h"
 #include "game/weapons/launchers/explosion_damage.h"
 #include "game/weapons/launchers/launcher.h"
+#include "game/weapons/launchers/rocket_launcher.h"
+#include "game/weapons/projectiles/grenade.h"
 #include "game/weapons/projectiles/launched_projectile.h"
+#include "game/weapons/projectiles/sticky_grenade.h"
 #include "harness/ui_driver.h"
 
 namespace railhead::test {
@@ -160,6 +164,22 @@ protected:
         return room[member].Do([] { return Own().Position(); });
     }
 
+    /// A shot, then the rest of the reload.
+    void ShootAndReload(float drag) {
+        Shoot(drag);
+        room.cluster.Run(0.8s);
+    }
+    /// On every client, the shooter's shots out and the projectiles flying.
+    void ExpectOut(std::size_t shots, std::size_t flying) {
+        for (const std::size_t viewer : {kShooter, kTarget, kMate})
+            EXPECT_EQ(Out(viewer), (std::pair{shots, flying})) << viewer;
+    }
+    /// Every pooled projectile of the kind on the shooter's client, free or out.
+    template <class Kind>
+    std::size_t Made() {
+        return room[kShooter].Do([] { return Runtime::Current().FindAll<Kind>(Search::All).size(); });
+    }
+
     OneRoom room;
     Vec3 start{};
     Vec3 way{};
@@ -262,11 +282,161 @@ TEST_F(MatchLaunchers, AnExplosionHurtsByDistanceAndModeSparesTeamMatesAndStopsA
     room[kShooter].Do([&] {
         Object& wall = Runtime::Current().GetScenes().Active().Create("Wall", target - way * 1.0f);
         wall.Add<BoxCollider>().SetSize({4, 3, 0.3f});
-        wall.SetRotation(glm::quatLookAt(-way, Vec3(0, 1, 0)));
+        wall.SetRotation(LookRotation(way));
     });
     room.cluster.Step();
     Blast(before, false);
     EXPECT_EQ(Health(kTarget), 100);
+}
+
+TEST_F(MatchLaunchers, StickyGrenadesWaitForTheButtonOldestFirstAndTheCapSetsTheOldestOff) {
+    Arm("StickyGrenadeLauncher");
+    Place(14);
+    for (int shot = 0; shot < 10; ++shot) ShootAndReload(150);
+    ExpectOut(10, 10);
+    const int first = room[kShooter].Do([] { return OwnLauncher().activeOrder.front(); });
+
+    // The eleventh goes out as the oldest goes off; the count stays at ten.
+    ShootAndReload(150);
+    ExpectOut(10, 10);
+    room[kShooter].Do([&] {
+        EXPECT_FALSE(OwnLauncher().activeShots.contains(first) && OwnLauncher().activeOrder.front() == first);
+        EXPECT_EQ(OwnLauncher().activeOrder.size(), 10u);
+    });
+    EXPECT_FLOAT_EQ(Ammo(), 1);
+
+    // The button sets them off a quarter of a second apart, oldest first.
+    const int second = room[kShooter].Do([] { return OwnLauncher().activeOrder.front(); });
+    Hand().Press("DetonateButton");
+    room[kShooter].Do([&] { EXPECT_FALSE(OwnLauncher().activeShots.contains(second)); });
+    room.cluster.Run(0.3s);
+    EXPECT_EQ(Out(kShooter).first, 8u);
+    room.cluster.Run(2.5s);
+    ExpectOut(0, 0);
+    const std::size_t made = Made<LaunchedProjectile>();
+
+    // A second round makes nothing more.
+    Arm("StickyGrenadeLauncher");
+    for (int shot = 0; shot < 11; ++shot) ShootAndReload(150);
+    Hand().Press("DetonateButton");
+    room.cluster.Run(3s);
+    ExpectOut(0, 0);
+    EXPECT_EQ(Made<LaunchedProjectile>(), made);
+    room[kShooter].Do([] { EXPECT_LE(ParticlePool::instance->availableExplosions.size(), 12u); });
+}
+
+TEST_F(MatchLaunchers, SwappingLeavingOrDyingInTheMiddleOfAShotLeavesNothingBehind) {
+    // Stuck sticky grenades go with the avatar that swaps, on every client, without exploding.
+    Arm("StickyGrenadeLauncher");
+    Place(14);
+    for (int shot = 0; shot < 3; ++shot) ShootAndReload(150);
+    ExpectOut(3, 3);
+    Arm("GrenadeLauncher");
+    ExpectOut(0, 0);
+    EXPECT_EQ(Health(kTarget), 100);
+    for (const std::size_t viewer : {kShooter, kTarget, kMate})
+        room[viewer].Do([] { EXPECT_EQ(ProjectilePool::instance->stickyGrenades.size(), 10u); });
+
+    // A grenade in flight when its shooter dies still goes off by its fuse, and comes back.
+    Shoot(150);
+    room.cluster.Run(0.2s);
+    room[kShooter].Do([] { Own().Get<PlayerHealth>()->TakeDamage(200, "test"); });
+    room.cluster.Run(2.5s);
+    ExpectOut(0, 0);
+
+    // A rocket in flight when its shooter leaves is gone from every client at once.
+    room.Await([&] { return Health(kShooter) == 100; }, 6s);
+    Arm("RocketLauncher");
+    Place(14);
+    Shoot(300);
+    room.cluster.Step();
+    EXPECT_EQ(Out(kTarget).second, 1u);
+    room[kShooter].Do([] { Rooms().LeaveRoom(false); });
+    room.Await([&] { return Out(kTarget).second == 0; }, 2s);
+    room[kTarget].Do([] { EXPECT_EQ(ProjectilePool::instance->rockets.size(), 10u); });
+}
+
+TEST_F(MatchLaunchers, ReusedProjectilesStartAfreshAndTimedOutShotsFreeTheirIds) {
+    // A rocket that meets nothing frees its id on its time-out, and is back in its pool.
+    Arm("RocketLauncher");
+    room[kShooter].Do([] {
+        auto& rockets = dynamic_cast<RocketLauncher&>(OwnLauncher());
+        rockets._FireRocket(Own().Position() + Vec3(0, 30, 0), LookRotation(kUp, kForward), 15, 42);
+        EXPECT_TRUE(rockets.activeShots.contains(42));
+    });
+    room.cluster.Run(3.2s);
+    room[kShooter].Do([] {
+        EXPECT_TRUE(OwnLauncher().activeShots.empty());
+        EXPECT_EQ(ProjectilePool::instance->rockets.size(), 10u);
+    });
+
+    // A grenade that bounced comes back at its template's radius.
+    Arm("GrenadeLauncher");
+    Place(14);
+    ShootAndReload(150);
+    room.cluster.Run(3s);
+    ExpectOut(0, 0);
+    room[kShooter].Do([] {
+        auto& grenades = ProjectilePool::instance->grenades;
+        EXPECT_FLOAT_EQ(grenades.back().Grenade->sphereCollider->Radius(), Grenade::kBouncedRadius);
+        std::rotate(grenades.begin(), grenades.end() - 1, grenades.end());
+    });
+    Shoot(150);
+    room[kShooter].Do([] {
+        const auto& [id, grenade] = *OwnLauncher().activeShots.begin();
+        EXPECT_FLOAT_EQ(dynamic_cast<Grenade&>(*grenade).sphereCollider->Radius(), 0.15f);
+    });
+    room.cluster.Run(3s);
+
+    // A sticky grenade that stuck once shows its trail again when it flies next.
+    Arm("StickyGrenadeLauncher");
+    ShootAndReload(150);
+    Hand().Press("DetonateButton");
+    room.cluster.Run(0.5s);
+    room[kShooter].Do([] {
+        auto& stickies = ProjectilePool::instance->stickyGrenades;
+        std::rotate(stickies.begin(), stickies.end() - 1, stickies.end());
+    });
+    Shoot(150);
+    room[kShooter].Do([] {
+        const auto& [id, sticky] = *OwnLauncher().activeShots.begin();
+        EXPECT_TRUE(sticky->trailRenderer->GetObject().IsActive());
+    });
+    room.cluster.Run(1s);
+    Hand().Press("DetonateButton");
+    room.cluster.Run(2.5s);
+
+    // One stuck to a crate that is destroyed is forgotten by every client, and the button finds nothing.
+    std::vector<Ref<Object>> crates;
+    for (const std::size_t viewer : {kShooter, kTarget, kMate}) {
+        crates.push_back(room[viewer].Do([&] {
+            Object& crate = Runtime::Current().GetScenes().Active().Create(
+                "Crate", start + way * 2.5f + Vec3(0, 0.5f, 0));
+            crate.Add<BoxCollider>().SetSize({2, 1, 2});
+            return Ref<Object>(crate);
+        }));
+    }
+    room.cluster.Step();
+    ShootAndReload(150);
+    ExpectOut(1, 1);
+    for (const std::size_t viewer : {kShooter, kTarget, kMate})
+        room[viewer].Do([&] { crates[viewer]->Destroy(); });
+    room.cluster.Run(0.2s);
+    ExpectOut(0, 0);
+    Hand().Press("DetonateButton");
+    room.cluster.Run(1s);
+    EXPECT_EQ(Health(kTarget), 100);
+}
+
+TEST_F(MatchLaunchers, AnExplosionMadeWhenThePoolRunsOutDealsItsFullDamage) {
+    Arm("RocketLauncher");
+    Place(5);
+    room[kShooter].Do([] { ParticlePool::instance->availableExplosions.clear(); });
+    Shoot(300);
+    room.cluster.Run(1s);
+    EXPECT_LE(Health(kTarget), 100 - 11);
+    room.cluster.Run(2s);
+    room[kShooter].Do([] { EXPECT_EQ(ParticlePool::instance->availableExplosions.size(), 1u); });
 }
 
 }  // namespace

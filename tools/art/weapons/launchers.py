@@ -38,8 +38,8 @@ def rocket_launcher(finish=FINISHES[0]):
 def grenade_launcher(finish=FINISHES[0]):
     """A short, wide barrel before a six-chambered drum, on a rifle's stock."""
     drum = cylinder(0.16, 0.24, finish.dark, sides=6).rotate(x=90).move(0, BORE - 0.03, 0.16)
-    chambers = [cylinder(0.04, 0.245, finish.trim, sides=6).rotate(x=90).move(0, BORE - 0.03, 0.16)
-                .move(x=0.1).rotate(z=a) for a in range(30, 360, 60)]
+    chamber = cylinder(0.04, 0.245, finish.trim, sides=6).rotate(x=90).move(x=0.11)
+    chambers = [chamber.rotate(z=a).move(0, BORE - 0.03, 0.16) for a in range(30, 360, 60)]
     return gun("GrenadeLauncher", [
         stock(finish.wood, finish.trim),
         grip(finish.grip, finish.dark),

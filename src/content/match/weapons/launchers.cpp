@@ -125,7 +125,7 @@ void AddGrenade(Registry& registry, const char* resource, bool ultimate) {
 /// A slow blink round a stuck grenade, in the colour that its launch gives it.
 ParticleEffect& BuildGlow(Object& root) {
     Streams streams(root);
-    ParticleSettings blink = streams.Flash("burst", kWhite, {0.55f, 0.65f}, 0.45f);
+    ParticleSettings blink = streams.Flash("burst", kWhite, {0.9f, 1.1f}, 0.45f);
     blink.emission = {.burst = 1, .duration = 0.6f, .loop = true};
     blink.followsObject = true;
     blink.playOnEnable = true;
