@@ -3,6 +3,7 @@
 
 #include "content/registry.h"
 #include "engine/core/scenes.h"
+#include "engine/effects/particle_effect.h"
 #include "engine/effects/ribbon.h"
 #include "engine/navigation/bezier_path.h"
 #include "engine/physics/collider.h"
@@ -294,6 +295,15 @@ TEST_F(MatchLaunchers, StickyGrenadesWaitForTheButtonOldestFirstAndTheCapSetsThe
     Place(14);
     for (int shot = 0; shot < 10; ++shot) ShootAndReload(150);
     ExpectOut(10, 10);
+    // Stuck to the ground, they blink for the shooter and the opponents, not for his team-mates.
+    for (const auto [viewer, glowing] : {std::pair{kShooter, true}, {kTarget, true}, {kMate, false}}) {
+        room[viewer].Do([&] {
+            for (const Ref<StickyGrenade>& sticky : Runtime::Current().FindAll<StickyGrenade>()) {
+                EXPECT_TRUE(sticky->stuck);
+                EXPECT_EQ(sticky->glow->GetObject().IsActive(), glowing) << viewer;
+            }
+        });
+    }
     const int first = room[kShooter].Do([] { return OwnLauncher().activeOrder.front(); });
 
     // The eleventh goes out as the oldest goes off; the count stays at ten.
