@@ -21,6 +21,7 @@
 #include "game/match/player/player_health.h"
 #include "game/match/player/player_manager.h"
 #include "game/match/projectile_pool.h"
+#include "game/match/ultimate_manager.h"
 #include "game/matchmaking/match_making.h"
 #include "game/one_room.h"
 #include "game/weapons/launchers/explosion_damage.h"
@@ -447,6 +448,41 @@ TEST_F(MatchLaunchers, AnExplosionMadeWhenThePoolRunsOutDealsItsFullDamage) {
     EXPECT_LE(Health(kTarget), 100 - 11);
     room.cluster.Run(2s);
     room[kShooter].Do([] { EXPECT_EQ(ParticlePool::instance->availableExplosions.size(), 1u); });
+}
+
+TEST_F(MatchLaunchers, AnUltimateShotFliesAndGoesBackAsItsOwnKind) {
+    Arm("RocketLauncher");
+    Place(5);
+    room[kShooter].Do(
+        [] { UltimateManager::instance->AddUltimateProgress(UltimateManager::instance->maxProgress); });
+    room.cluster.Run(0.2s);
+    Hand().PressKey(Key::Q);
+    room.cluster.Run(0.5s);
+    Shoot(300);
+    room.cluster.Run(0.2s);
+    for (const std::size_t viewer : {kShooter, kTarget, kMate}) {
+        room[viewer].Do([&] {
+            EXPECT_EQ(ProjectilePool::instance->ultimateRockets.size(), 9u) << viewer;
+            EXPECT_EQ(ProjectilePool::instance->rockets.size(), 10u) << viewer;
+        });
+    }
+    // The ultimate explosion's value, through the rocket's direct hit.
+    room.cluster.Run(3s);
+    EXPECT_LE(Health(kTarget), 100 - 90);
+    for (const std::size_t viewer : {kShooter, kTarget, kMate})
+        room[viewer].Do([] { EXPECT_EQ(ProjectilePool::instance->ultimateRockets.size(), 10u); });
+}
+
+TEST_F(MatchLaunchers, LeavingTheSceneWithShotsOutAndExplosionsBurningLeavesNoErrors) {
+    Arm("StickyGrenadeLauncher");
+    Place(14);
+    for (int shot = 0; shot < 3; ++shot) ShootAndReload(150);
+    Hand().Press("DetonateButton");
+    room.cluster.Step();
+    room[0].Do([] { Rooms().LoadScene("Westland"); });
+    room.cluster.Run(1s);
+    room.Await([&] { return AllSee(3); });
+    room.cluster.Run(1s);
 }
 
 }  // namespace
