@@ -375,7 +375,16 @@ TEST_F(MatchLaunchers, ReusedProjectilesStartAfreshAndTimedOutShotsFreeTheirIds)
         rockets._FireRocket(Own().Position() + Vec3(0, 30, 0), LookRotation(kUp, kForward), 15, 42);
         EXPECT_TRUE(rockets.activeShots.contains(42));
     });
-    room.cluster.Run(3.2s);
+    // A launch under an id still held takes its place; the older rocket's time-out leaves the newer one be.
+    room.cluster.Run(1s);
+    const auto fireUpward = [] {
+        dynamic_cast<RocketLauncher&>(OwnLauncher())
+            ._FireRocket(Own().Position() + Vec3(0, 30, 0), LookRotation(kUp, kForward), 15, 42);
+    };
+    room[kShooter].Do(fireUpward);
+    room.cluster.Run(2.2s);
+    room[kShooter].Do([] { EXPECT_TRUE(OwnLauncher().activeShots.contains(42)); });
+    room.cluster.Run(1s);
     room[kShooter].Do([] {
         EXPECT_TRUE(OwnLauncher().activeShots.empty());
         EXPECT_EQ(ProjectilePool::instance->rockets.size(), 10u);
