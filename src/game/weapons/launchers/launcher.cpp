@@ -107,16 +107,19 @@ void Launcher::CheckIsAiming() {
     }
     if (playerMove->readyToFire && delayTimer > profile_.delayAmount) {
         if (reloadTimer <= 0 && IsMine()) Fire();
-        StopNoAmmo();
-        playerMove->readyToFire = false;
-        ShowLine(false);
+        Release();
     } else if (!cancel) {
         cancel = true;
-        StopNoAmmo();
-        playerMove->readyToFire = false;
-        ShowLine(false);
+        Release();
     }
     playonce = false;
+}
+
+void Launcher::Release() {
+    // The notice belongs to the local player's HUD, which the other copies leave alone.
+    if (IsMine()) StopNoAmmo();
+    playerMove->readyToFire = false;
+    ShowLine(false);
 }
 
 void Launcher::StopNoAmmo() {

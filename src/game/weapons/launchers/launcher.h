@@ -99,6 +99,8 @@ private:
     Routine _Reload();
 
     void Fire();
+    /// The end of a hold, with or without a shot.
+    void Release();
     /// A new shot, if there is a free id. Whether one left.
     bool LaunchNew();
     void DrawStraightLine();
