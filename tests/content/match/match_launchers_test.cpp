@@ -302,6 +302,7 @@ TEST_F(MatchLaunchers, StickyGrenadesWaitForTheButtonOldestFirstAndTheCapSetsThe
             for (const Ref<StickyGrenade>& sticky : Runtime::Current().FindAll<StickyGrenade>()) {
                 EXPECT_TRUE(sticky->stuck);
                 EXPECT_EQ(sticky->glow->GetObject().IsActive(), glowing) << viewer;
+                if (glowing) EXPECT_TRUE(sticky->glow->IsPlaying());
             }
         });
     }

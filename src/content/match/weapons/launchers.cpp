@@ -125,8 +125,11 @@ void AddGrenade(Registry& registry, const char* resource, bool ultimate) {
 /// A slow blink round a stuck grenade, in the colour that its launch gives it.
 ParticleEffect& BuildGlow(Object& root) {
     Streams streams(root);
-    ParticleSettings blink = streams.Flash("burst", kWhite, {0.9f, 1.1f}, 0.45f);
+    ParticleSettings blink = streams.Flash("burst", kWhite, {1.1f, 1.3f}, 0.5f);
     blink.emission = {.burst = 1, .duration = 0.6f, .loop = true};
+    // Above the surface it holds on to, so that the floor does not hide half of it.
+    blink.source.offset = {0, 0.3f, 0};
+    blink.look.blend = EffectBlend::Additive;
     blink.followsObject = true;
     blink.playOnEnable = true;
     return streams.Add("Glow", blink);
