@@ -297,12 +297,14 @@ TEST_F(MatchLaunchers, StickyGrenadesWaitForTheButtonOldestFirstAndTheCapSetsThe
     for (int shot = 0; shot < 10; ++shot) ShootAndReload(150);
     ExpectOut(10, 10);
     // Stuck to the ground, they blink for the shooter and the opponents, not for his team-mates.
-    for (const auto [viewer, glowing] : {std::pair{kShooter, true}, {kTarget, true}, {kMate, false}}) {
+    for (const auto& [viewer, glowing] : {std::pair{kShooter, true}, {kTarget, true}, {kMate, false}}) {
         room[viewer].Do([&] {
             for (const Ref<StickyGrenade>& sticky : Runtime::Current().FindAll<StickyGrenade>()) {
                 EXPECT_TRUE(sticky->stuck);
                 EXPECT_EQ(sticky->glow->GetObject().IsActive(), glowing) << viewer;
-                if (glowing) EXPECT_TRUE(sticky->glow->IsPlaying());
+                if (glowing) {
+                    EXPECT_TRUE(sticky->glow->IsPlaying());
+                }
             }
         });
     }
@@ -493,6 +495,47 @@ TEST_F(MatchLaunchers, LeavingTheSceneWithShotsOutAndExplosionsBurningLeavesNoEr
     room.cluster.Run(1s);
     room.Await([&] { return AllSee(3); });
     room.cluster.Run(1s);
+}
+
+TEST_F(MatchLaunchers, TheDragSetsTheSpeedOfTheArcsAndTheStickyArcEndsOnTheFirstSurface) {
+    struct Case {
+        const char* name;
+        float drag;
+        float speed;
+        /// A short, low lob meets the floor within the arc's forty points.
+        bool landsInSight;
+    };
+    const Case cases[] = {
+        {"GrenadeLauncher", 100, 5, false},       {"GrenadeLauncher", 240, 8, false},
+        {"GrenadeLauncher", 400, 10, false},      {"StickyGrenadeLauncher", 100, 5, true},
+        {"StickyGrenadeLauncher", 400, 9, false},
+    };
+    for (const Case& aim : cases) {
+        SCOPED_TRACE(fmt::format("{} {}", aim.name, aim.drag));
+        if (room[kShooter].Do([] { return Own().Get<PlayerManager>()->weaponPrefab; }) != aim.name)
+            Arm(aim.name);
+        Place(14);
+        harness::UiDriver hand = Hand();
+        const Vec2 centre = hand.Find<ui::Widget>("LookStick/Base").ScreenRect().Centre();
+        hand.Down(centre);
+        hand.Move(centre + Vec2(way.x, way.z) * aim.drag);
+        room.cluster.Run(0.5s);
+        room[kShooter].Do([&] {
+            const Launcher& launcher = OwnLauncher();
+            EXPECT_NEAR(launcher.vel, aim.speed, 0.05f);
+            const std::vector<Vec3>& arc = launcher.lineRenderer->points;
+            ASSERT_GE(arc.size(), 2u);
+            // The sticky arc stops where the shot would stick: on the floor, well short of its 40 points.
+            if (aim.landsInSight) {
+                EXPECT_LT(arc.size(), 40u);
+                EXPECT_NEAR(arc.back().y, Own().Position().y, 0.05f);
+            }
+        });
+        hand.Up(centre + Vec2(way.x, way.z) * aim.drag);
+        room.cluster.Run(3s);
+        Hand().PressKey(Key::F);
+        room.cluster.Run(1s);
+    }
 }
 
 }  // namespace
