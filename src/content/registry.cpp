@@ -8,6 +8,7 @@
 #include "content/match/hud/combat_feedback.h"
 #include "content/match/pickups/pickups.h"
 #include "content/match/player/operators.h"
+#include "content/match/weapons/launchers.h"
 #include "content/startup/login_scene.h"
 #include "content/startup/startup_scenes.h"
 #include "engine/core/registry.h"
@@ -39,6 +40,7 @@ Registry MakeRegistry() {
     // Effects, projectiles and deployables.
     RegisterCombatFeedback(registry);
     RegisterPooledEffects(registry);
+    RegisterLauncherProjectiles(registry);
     RegisterTethers(registry);
     RegisterPickups(registry);
 

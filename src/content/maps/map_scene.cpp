@@ -11,6 +11,7 @@
 #include "content/match/pickups/pickups.h"
 #include "content/match/player/avatar.h"
 #include "content/match/stations/base_station.h"
+#include "content/match/weapons/launchers.h"
 #include "engine/core/assets.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene.h"
@@ -139,6 +140,7 @@ void AddGameManager(Scene& scene, const MapScene& built, const MatchHud& hud, co
         game.lookJoystick = hud.lookJoystick;
         game.outOfBoundsPanel = hud.outOfBoundsPanel;
         game.outOfBoundsText = hud.outOfBoundsText;
+        game.detonateButton = hud.detonateButton;
         game.mobilePP = built.mainCamera->Get<Vignette>();
         game.HUDHealthBar = avatar.healthBar;
         game.HUDHealthText = avatar.healthText;
@@ -173,6 +175,7 @@ MapScene BuildPayloadMapScene(Scene& scene, std::string_view name) {
         ui::Canvas& matchCanvas = BuildPayloadMode(scene, built);
         const AvatarHud avatar = BuildAvatarHud(matchCanvas);
         AddParticlePool(scene.Create("ParticlePool"));
+        AddProjectilePool(scene.Create("ProjectilePool"));
         AddWeaponIndex(scene.Create("IndexManager"));
         AddDamageModel(scene.Create("DamageModel"), matchCanvas);
         AddPickups(scene, map);

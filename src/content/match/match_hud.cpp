@@ -147,6 +147,11 @@ MatchHud BuildMatchHud(Object& root) {
     controls.StandardButton = tactical.button.GetObject();
     controls.StandardButtonIcon = tactical.button.icon;
     controls.StandardButtonProgress = tactical.progress;
+    // Shown by the sticky launcher only.
+    const ActionButton detonate = AddAction(buttons, "DetonateButton", "blast", {-176, 680}, Key::F, "F");
+    detonate.button.Wire(controls, &ControlsManager::ActivateSpecial);
+    detonate.button.GetObject().SetActive(false);
+    hud.detonateButton = detonate.button.GetObject();
 
     // Under the scoreboard's toggle and the kill count, which hold the corner itself.
     Widget& corner = AddRow(

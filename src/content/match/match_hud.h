@@ -29,6 +29,8 @@ struct MatchHud {
     /// Shown, hidden, while the avatar is outside the map, with the seconds it has left in `outOfBoundsText`.
     Ref<Object> outOfBoundsPanel;
     Ref<ui::Text> outOfBoundsText;
+    /// Sets off the sticky grenades; hidden until a launcher of them shows it.
+    Ref<Object> detonateButton;
 };
 
 /// The two sticks, one on each half of the screen, and the roll, ultimate, tactical, scoreboard and

@@ -109,6 +109,26 @@ def _dynamite():
     return (box(4.6, 14.4, 19.4, 17, 0.6).over(sticks, 0.8) | fuse).turn(25).scale(0.92)
 
 
+def _rocket():
+    body = ellipse(12, 11, 3.6, 8.6) | box(8.4, 11, 15.6, 19.4, 0.8)
+    fins = polygon((8.4, 14.4), (4.6, 20.6), (8.4, 19.4)).mirrored()
+    window = circle(12, 9.4, 1.7)
+    return ((body | fins) - window | polygon((10, 20), (14, 20), (12, 23.4))).turn(45).scale(0.94)
+
+
+def _grenade():
+    shell = circle(12, 14.4, 7.8) - line((6.4, 14.4), (17.6, 14.4), width=1.3)
+    cap = box(9.2, 4.4, 14.8, 7.6, 0.6) | line((14.6, 5.2), (18.6, 3.2), (19.6, 6.6), width=1.5)
+    return shell | cap
+
+
+def _sticky():
+    blob = circle(12, 10.6, 7.6) | box(6, 10.6, 18, 16.4, 1.2)
+    drips = circle(7.8, 18.6, 1.8) | circle(12.4, 20.4, 2.1) | circle(16.4, 17.8, 1.5)
+    drips = drips | box(6, 14, 9.6, 18.6, 0.2) | box(10.3, 14, 14.5, 20.4, 0.2) | box(14.9, 14, 17.9, 17.8, 0.2)
+    return (blob | drips) - circle(12, 10.2, 2.6)
+
+
 def _eye():
     return (circle(12, 18, 12.6) & circle(12, 6, 12.6)) - circle(12, 12, 3.6).outline(2)
 
@@ -251,6 +271,9 @@ def _combat():
         "target": circle(12, 12, 7.6).outline(2.2) | line((12, 1.8), (12, 7), width=2.2).around(4) | circle(12, 12, 1.8),
         "blast": star(9, 10.6, 5.8, 0.3) - star(9, 4, 2.3, 0.1).turn(20),
         "dynamite": _dynamite(),
+        "rocket": _rocket(),
+        "grenade": _grenade(),
+        "sticky": _sticky(),
         "flame": _flame(),
         "speed": CHEVRON.move(-5, 0) | CHEVRON.move(3.6, 0),
         "marker": (circle(12, 9.4, 7.6) | polygon((6.6, 13.8), (17.4, 13.8), (12, 21.8))) - circle(12, 9.4, 3),

@@ -47,6 +47,13 @@ def spin(length, seed):
     return 0.08 * hum + 0.05 * grind
 
 
+def launch(body, hiss_low, hiss_high, seed, clunk):
+    """A launcher's shot: a hollow pop, the rush of the charge leaving, and the breech falling shut."""
+    pop = mix(thump(2.2 * body, body, 0.05), 0.6 * burst(body * 2, hiss_high / 3, 0.02, seed))
+    rush = 0.7 * swish(0.35, hiss_low, hiss_high, seed + 5, peak=0.06)
+    return reverb(mix(drive(pop, 2), rush, (0.22, 0.4 * latch(clunk, seed))), 0.3, 0.14, seed)
+
+
 RIFLE_INTERVAL = 0.11
 CARBINE_INTERVAL = 0.14
 ROTARY_INTERVAL = 0.13
@@ -67,6 +74,9 @@ SOUNDS = {
     "bulldog1": (gunshot(64, 0.05, 3400, 5, tail=0.45), -13),
     "bulldog2": (gunshot(68, 0.05, 3200, 6, tail=0.45), -13),
     "rocket": (mix(thump(160, 50, 0.06), 0.8 * swish(0.9, 500, 5000, 7, peak=0.08)), -14),
+    "rocket_launch": (launch(70, 300, 6000, 11, 700), -12),
+    "grenade_launch": (launch(120, 600, 3000, 12, 1100), -13),
+    "sticky_launch": (launch(190, 900, 2500, 13, 1500), -14),
     "sentry1": (mix(gunshot(150, 0.02, 5000, 8), 0.3 * latch(800)), -19),
     "sentry2": (mix(gunshot(160, 0.02, 5200, 9), 0.3 * latch(850)), -19),
     "mini_sentry": (gunshot(260, 0.012, 8000, 10, tail=0.2), -22),

@@ -9,6 +9,7 @@ from kit.model import Node
 from kit.png import write_png
 
 from .guns import FINISHES, GUNS
+from .launchers import LAUNCHERS, PROJECTILES
 from .tactical import TACTICAL
 
 PICTURE_SIZE = (384, 192)
@@ -23,7 +24,7 @@ def picture(model):
 
 def main(output):
     models = Path(output) / "models"
-    for weapon in GUNS:
+    for weapon in GUNS + LAUNCHERS:
         model = weapon()
         write_glb(models / f"weapons/{weapon.__name__}.glb", model)
         write_png(Path(output) / f"pictures/weapons/{weapon.__name__}.png", picture(model))
@@ -31,6 +32,8 @@ def main(output):
         for index, finish in enumerate(FINISHES):
             skin = weapon(finish)
             write_glb(models / f"BakedMeshes/WeaponSkins/{skin.name}/{index}.glb", Node(skin.name, skin.mesh))
+    for name, projectile in PROJECTILES.items():
+        write_glb(models / f"projectiles/{name}.glb", projectile())
     for item in TACTICAL:
         write_glb(models / f"weapons/{item.__name__}.glb", item())
 

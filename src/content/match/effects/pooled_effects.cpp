@@ -5,6 +5,7 @@
 #include "game/common/index_manager.h"
 #include "game/match/effects/particle_callbacks.h"
 #include "game/match/effects/particle_pool.h"
+#include "game/weapons/launchers/explosion_damage.h"
 
 namespace railhead {
 namespace {
@@ -57,11 +58,11 @@ const Heat& HeatOf(bool ultimate) {
 const WeaponsIndexScriptableObject kWeaponsIndex{{
     {0, "assault_rifle", nullptr, "icons/gun"},
     {1, "shotgun", nullptr, "icons/gun"},
-    {2, "grenade_launcher", nullptr, "icons/dynamite"},
+    {2, "grenade_launcher", nullptr, "icons/grenade"},
     {3, "flamethrower", nullptr, "icons/flame"},
     {4, "bow", nullptr, "icons/gun"},
-    {5, "sticky_launcher", nullptr, "icons/dynamite"},
-    {6, "rocket_launcher", nullptr, "icons/blast"},
+    {5, "sticky_launcher", nullptr, "icons/sticky"},
+    {6, "rocket_launcher", nullptr, "icons/rocket"},
     {7, "minigun", nullptr, "icons/gun"},
     {8, "ultimate_flame", nullptr, "icons/flame"},
     {9, "burn", nullptr, "icons/flame"},
@@ -94,8 +95,20 @@ void RegisterPooledEffects(Registry& registry) {
         gunfire.heat = HeatOf(ultimate);
         return BuildShotgunBlast(root, gunfire);
     };
-    AddBlast<ExplosionCallback>(registry, "particles/Explosion", false, explosion);
-    AddBlast<ExplosionCallback>(registry, "particles/UltimateExplosion", true, explosion);
+    const auto launcherExplosion = [](Object& root, bool ultimate) -> ParticleEffect& {
+        ParticleEffect& look = BuildExplosion(root, HeatOf(ultimate));
+        root.Add<ExplosionDamage>([&](ExplosionDamage& damage) { damage.ultimate = ultimate; });
+        return look;
+    };
+    const auto sparks = [](Object& root, bool ultimate) -> ParticleEffect& {
+        Gunfire gunfire{.reach = 1.5f, .spread = 20};
+        gunfire.heat = HeatOf(ultimate);
+        return BuildShotgunBlast(root, gunfire);
+    };
+    AddBlast<ExplosionCallback>(registry, "particles/Explosion", false, launcherExplosion);
+    AddBlast<ExplosionCallback>(registry, "particles/UltimateExplosion", true, launcherExplosion);
+    AddBlast<SparksParticleCallback>(registry, "particles/Sparks", false, sparks);
+    AddBlast<SparksParticleCallback>(registry, "particles/SparksUltimate", true, sparks);
     AddBlast<DestroyExplosionCallback>(registry, "particles/DestroyExplosion", false, explosion);
     AddBlast<ShotgunParticlesCallback>(registry, "particles/ShotgunParticles", false, blast);
     AddBlast<ShotgunParticlesCallback>(registry, "particles/ShotgunUltimateParticles", true, blast);
@@ -114,6 +127,8 @@ ParticlePool& AddParticlePool(Object& root) {
         pool.numberOfExplosions = kOtherStock;
         pool.numberOfUltimateExplosions = kOtherStock;
         pool.numberOfDestroyExplosions = kOtherStock;
+        pool.numberOfSparks = kOtherStock;
+        pool.numberOfSparksUltimate = kOtherStock;
         pool.numberOfShotgunParticles = kOtherStock;
         pool.numberOfShotgunUltimateParticles = kOtherStock;
         pool.numberOfHealTether = kOtherStock;

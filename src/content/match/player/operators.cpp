@@ -5,6 +5,7 @@
 #include "content/actors/character.h"
 #include "content/match/player/avatar.h"
 #include "content/match/weapons/automatic_guns.h"
+#include "content/match/weapons/launchers.h"
 #include "content/match/weapons/shotgun.h"
 #include "engine/core/assets.h"
 #include "engine/core/registry.h"
@@ -33,6 +34,22 @@ constexpr OperatorKit kOperators[] = {
      .addWeapon = AddButtercup,
      .rigModel = RigButtercup},
     {.name = "Bulldog", .weapon = "bulldog", .ammo = 30, .addWeapon = AddBulldog, .rigModel = RigBulldog},
+    // The launchers share one mechanism and twelve shots.
+    {.name = "GrenadeLauncher",
+     .weapon = "grenade_launcher",
+     .ammo = 12,
+     .addWeapon = AddGrenadeLauncher,
+     .rigModel = RigLauncher},
+    {.name = "StickyGrenadeLauncher",
+     .weapon = "sticky_launcher",
+     .ammo = 12,
+     .addWeapon = AddStickyGrenadeLauncher,
+     .rigModel = RigLauncher},
+    {.name = "RocketLauncher",
+     .weapon = "rocket_launcher",
+     .ammo = 12,
+     .addWeapon = AddRocketLauncher,
+     .rigModel = RigLauncher},
 };
 
 void BuildHandHeld(Object& root, std::string_view file) {

@@ -9,6 +9,7 @@
 #include "game/match/player/player_move.h"
 #include "game/match/player/player_shield.h"
 #include "game/match/secondary_manager.h"
+#include "game/weapons/weapon.h"
 #include "online/voice/voice_client.h"
 
 namespace railhead {
@@ -59,7 +60,11 @@ void ControlsManager::ActivateShield(bool active) {
     move->shieldJoystickActivated = false;
 }
 
-void ControlsManager::ActivateSpecial() {}
+void ControlsManager::ActivateSpecial() {
+    const GameManager* game = GameManager::instance.Get();
+    if (!game || !game->localPlayer) return;
+    if (const Ref<Weapon> weapon = game->localPlayer->Get<Weapon>()) weapon->ActivateSpecial();
+}
 
 void ControlsManager::ActivateSecondary() {
     const SecondaryWeapon item = SecondaryManager::instance ? SecondaryManager::instance->secondaryWeapon
