@@ -385,7 +385,7 @@ TEST_F(MatchAvatars, TheButtonsDoNothingWhileThereIsNoAvatar) {
     });
     room.cluster.Step();
     harness::UiDriver hand = Hand(0);
-    for (const char* button : {"RollButton", "UltimateButton", "TacticalButton", "VoiceButton", "Scoreboard"})
+    for (const char* button : {"RollButton", "UltimateButton", "ShieldButton", "VoiceButton", "Scoreboard"})
         hand.Press(button);
     for (const Key key : {Key::Space, Key::Q, Key::E, Key::Tab}) hand.PressKey(key);
     Touch(hand, "LookStick/Base");

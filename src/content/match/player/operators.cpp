@@ -10,6 +10,7 @@
 #include "engine/core/registry.h"
 #include "engine/core/runtime.h"
 #include "engine/model/model.h"
+#include "engine/physics/collider.h"
 #include "engine/view/model_objects.h"
 #include "game/match/player/view/model_companions.h"
 #include "game/weapons/melee.h"
@@ -26,8 +27,20 @@ constexpr OperatorKit kOperators[] = {
     {.name = "Shotgun", .weapon = "shotgun", .ammo = 20, .addWeapon = AddShotgun, .rigModel = RigShotgun},
 };
 
+/// Across, up and ahead.
+constexpr Vec3 kStrikeBox{1.2f, 1, 1.4f};
+
 void BuildHandHeld(Object& root, std::string_view file) {
     BuildModel(root, root.GetRuntime().GetAssets().Get<Model>(fmt::format("weapons/{}", file)));
+}
+
+/// The pick's box, which hits what is just ahead of the avatar while the pick is out.
+void AddStrike(Object& pick) {
+    Object& strike = pick.CreateChild("Strike");
+    BoxCollider& box = strike.Add<BoxCollider>();
+    box.SetTrigger(true);
+    box.SetSize(kStrikeBox);
+    strike.Add<Melee>([&](Melee& added) { added.boxCollider = box; });
 }
 
 }  // namespace
@@ -52,7 +65,7 @@ void RegisterOperators(Registry& registry) {
                          [](Object& root) { BuildHandHeld(root, "quantum_shield"); });
     registry.AddTemplate("weapons/Melee", [](Object& root) {
         BuildHandHeld(root, "melee");
-        root.Add<Melee>();
+        AddStrike(root);
     });
 }
 

@@ -130,6 +130,7 @@ void PlayerManager::ToggleNavMeshAgent(bool toggle) {
 }
 
 void PlayerManager::Update() {
+    if (playerShield) playerShield->CustomUpdate();
     if (IsMine()) {
         if (isOnObjective) objectiveTime += DeltaTime();
         if (playerMove && !IsZero(playerMove->moveDirection)) {
