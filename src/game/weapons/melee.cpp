@@ -6,11 +6,13 @@
 #include "engine/core/object.h"
 #include "engine/core/runtime.h"
 #include "engine/physics/collider.h"
+#include "engine/ui/image.h"
 #include "game/backend/gateway/title_data.h"
 #include "game/common/tags.h"
 #include "game/frontend/developer/developer_settings.h"
 #include "game/match/audio/audio_manager.h"
 #include "game/match/audio/ui_audio_manager.h"
+#include "game/match/controls/controls_manager.h"
 #include "game/match/damage/health.h"
 #include "game/match/damage/health_reference.h"
 #include "game/match/damage/weapon_bytes.h"
@@ -26,8 +28,16 @@ namespace {
 /// The trigger stays off for this long after the pick comes out.
 constexpr float kArmingSeconds = 0.25f;
 constexpr char kArming[] = "Arming";
+/// How long the pick is out, which the tactical button's ring counts down.
+constexpr float kSwingSeconds = 0.7f;
 /// Impacts show this far above the struck object's origin.
 constexpr Vec3 kImpactLift{0, 0.5f, 0};
+
+void ShowSwingLeft(float share) {
+    const ControlsManager* controls = ControlsManager::instance.Get();
+    if (controls && controls->StandardButtonProgress)
+        controls->StandardButtonProgress->fillAmount = std::clamp(share, 0.0f, 1.0f);
+}
 
 bool IsDeveloper() {
     return DeveloperSettings::instance && DeveloperSettings::instance->isDeveloper;
@@ -65,6 +75,7 @@ void Melee::OnEnable() {
     boxCollider->SetEnabled(false);
     // The other copies never strike, so their box stays off.
     if (!isOwner) return;
+    swingTime_ = 0;
     FollowAvatar();
     CallLater(kArming, kArmingSeconds, [this] {
         if (boxCollider) boxCollider->SetEnabled(true);
@@ -73,10 +84,14 @@ void Melee::OnEnable() {
 
 void Melee::OnDisable() {
     damaged.clear();
+    if (isOwner) ShowSwingLeft(0);
 }
 
 void Melee::Update() {
-    if (isOwner) FollowAvatar();
+    if (!isOwner) return;
+    FollowAvatar();
+    swingTime_ += DeltaTime();
+    ShowSwingLeft(1 - swingTime_ / kSwingSeconds);
 }
 
 // The pick swings in the hand; the box stays square ahead of the avatar.

@@ -47,6 +47,8 @@ private:
     bool AlreadyHit(const Object& object) const;
     std::uint8_t Amount(bool logCritical) const;
     void Landed(Object& object);
+
+    float swingTime_ = 0;
 };
 
 }  // namespace railhead

@@ -2,6 +2,7 @@
 
 #include "content/maps/map_scene.h"
 #include "content/match/effects/pooled_effects.h"
+#include "content/match/match_room.h"
 #include "content/registry.h"
 #include "engine/core/assets.h"
 #include "engine/core/registry.h"
@@ -82,22 +83,7 @@ class MapPickups : public testing::Test {
 protected:
     MapPickups() {
         room.GiveTitleData();
-        const std::array teams{Team::Blue, Team::Red, Team::Blue};
-        for (std::size_t i = 0; i < teams.size(); ++i) {
-            OneRoom::Member& member = room[i];
-            member.Build([&] {
-                Object& lobby = member.client.GetRuntime().GetScenes().Persistent().Create("MatchMaking");
-                lobby.Add<MatchMaking>().SetEnabled(false);
-            });
-            member.Do([&] { MatchMaking::instance->SetPlayerTeam(teams[i]); });
-        }
-        room.cluster.Run(0.5s);
-        room[0].Do([] { Rooms().LoadScene(kPickupsMap); });
-        room.Await([&] {
-            return std::ranges::all_of(room.Members(), [&](OneRoom::Member& member) {
-                return member.Do([&] { return Runtime::Current().FindAll<PlayerManager>().size() == 3; });
-            });
-        });
+        StartMatch(room, std::array{Team::Blue, Team::Red, Team::Blue}, kPickupsMap);
         room.cluster.Run(0.5s);
         // Out of the reach of its base's station, which would heal it.
         Put(0, kAway);
@@ -111,15 +97,7 @@ protected:
         return *all.front();
     }
     /// The copy on `viewer` of the avatar that `owner` controls.
-    Object& CopyOf(std::size_t owner, std::size_t viewer) {
-        const int actor = room[owner].Do([] { return Rooms().LocalPlayer().Actor(); });
-        return room[viewer].Do([&]() -> Object& {
-            for (const Ref<PlayerManager>& avatar : Runtime::Current().FindAll<PlayerManager>()) {
-                if (avatar->playerID == actor) return avatar->GetObject();
-            }
-            throw std::runtime_error("no copy");
-        });
-    }
+    Object& CopyOf(std::size_t owner, std::size_t viewer) { return AvatarCopy(room, owner, viewer); }
     /// Jumps the avatar of `owner` there, and waits until the others have seen it arrive.
     void Put(std::size_t owner, Vec3 at) {
         room[owner].Do([&] { Own().Get<PhotonTransformViewPlayer>()->Teleport(Flat(at) + kUp * 5.0f); });

@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include "content/match/match_room.h"
 #include "content/registry.h"
 #include "engine/core/input.h"
 #include "engine/core/preferences.h"
@@ -44,30 +45,14 @@ protected:
     explicit MatchTactical(int level = 1, std::string storedChoice = {})
         : room(3, {.maxPlayers = 6}, GameRegistry()) {
         room.GiveTitleData();
-        for (std::size_t i = 0; i < kTeams.size(); ++i) {
-            OneRoom::Member& member = room[i];
-            member.Build([&] {
-                Object& lobby = member.client.GetRuntime().GetScenes().Persistent().Create("MatchMaking");
-                lobby.Add<MatchMaking>().SetEnabled(false);
-                lobby.Add<LevelManager>().currentLevel = level;
-                if (!storedChoice.empty())
-                    Runtime::Current().GetPreferences().SetString(SecondaryManager::kStoredChoice,
-                                                                  storedChoice);
-            });
-            member.Do([&] {
-                Rooms().SetNickname(fmt::format("Rider{}", i + 1));
-                MatchMaking::instance->SetPlayerTeam(kTeams[i]);
-                // A dressed character carries the hand-held shield and the pick.
-                const SkinList look{.list = {{.key = skin_slots::kMain, .val = "marshal"}}};
-                Rooms().LocalPlayer().SetProperty(look_properties::kSkin, Value(look.Text()));
-            });
-        }
-        room.cluster.Run(0.5s);
-        room[0].Do([] { Rooms().LoadScene("Westland"); });
-        room.Await([&] {
-            return std::ranges::all_of(room.Members(), [](OneRoom::Member& member) {
-                return member.Do([] { return Runtime::Current().FindAll<PlayerManager>().size() == 3; });
-            });
+        StartMatch(room, kTeams, "Westland", [&](Object& lobby, std::size_t member) {
+            lobby.Add<LevelManager>().currentLevel = level;
+            if (!storedChoice.empty())
+                Runtime::Current().GetPreferences().SetString(SecondaryManager::kStoredChoice, storedChoice);
+            Rooms().SetNickname(fmt::format("Rider{}", member + 1));
+            // A dressed character carries the hand-held shield and the pick.
+            const SkinList look{.list = {{.key = skin_slots::kMain, .val = "marshal"}}};
+            Rooms().LocalPlayer().SetProperty(look_properties::kSkin, Value(look.Text()));
         });
         const auto [from, to] = room[0].Do([] {
             const BezierCurve& track = Runtime::Current().Find<BezierPath>()->Curve();
@@ -89,15 +74,7 @@ protected:
     }
     static Object& Own() { return *GameManager::instance->localPlayer; }
     /// The copy on `viewer` of the avatar that `owner` controls.
-    Object& CopyOf(std::size_t owner, std::size_t viewer) {
-        const int actor = room[owner].Do([] { return Rooms().LocalPlayer().Actor(); });
-        return room[viewer].Do([&]() -> Object& {
-            for (const Ref<PlayerManager>& avatar : Runtime::Current().FindAll<PlayerManager>()) {
-                if (avatar->playerID == actor) return avatar->GetObject();
-            }
-            throw std::runtime_error("no copy");
-        });
-    }
+    Object& CopyOf(std::size_t owner, std::size_t viewer) { return AvatarCopy(room, owner, viewer); }
     int Health(std::size_t member) {
         return room[member].Do([] { return Own().Get<PlayerHealth>()->currentHealth; });
     }
