@@ -19,6 +19,7 @@
 #include "game/match/player/player_health.h"
 #include "game/match/player/player_manager.h"
 #include "game/match/player/player_move.h"
+#include "game/match/player/player_shield.h"
 #include "game/match/ultimate_manager.h"
 #include "game/matchmaking/match_making.h"
 #include "game/modes/payload/payload_manager.h"
@@ -354,6 +355,7 @@ TEST_F(MapPickups, OnlyTheOwnTeamsStationHealsAndOnlyWhileItStandsThere) {
     room[0].Do([] {
         Own().Get<PlayerHealth>()->HurtSelf(60, 0);
         Own().Get<PlayerAmmo>()->currentAmmo = 20;
+        Own().Get<PlayerShield>()->health = 200;
     });
 
     // The other team's station is noted, and does nothing else.
@@ -364,7 +366,7 @@ TEST_F(MapPickups, OnlyTheOwnTeamsStationHealsAndOnlyWhileItStandsThere) {
         EXPECT_FALSE(manager()->replenishing);
     });
 
-    // Its own heals 4 each twentieth of a second and refills the rounds 4 at a time.
+    // Its own heals 4 each twentieth of a second and refills the rounds and the shield 4 at a time.
     Put(0, kAway);
     Put(0, at(own));
     EXPECT_NEAR(health(), 40 + 40, 4);
@@ -374,6 +376,11 @@ TEST_F(MapPickups, OnlyTheOwnTeamsStationHealsAndOnlyWhileItStandsThere) {
         EXPECT_EQ(Own().Get<PlayerHealth>()->currentHealth, 100);
         EXPECT_EQ(Own().Get<PlayerAmmo>()->currentAmmo, 100);
     });
+    // The shield fills as the health does, and the others see it as its owner does.
+    const int shield = room[0].Do([] { return Own().Get<PlayerShield>()->health; });
+    EXPECT_THAT(shield, testing::AllOf(testing::Gt(240), testing::Lt(300)));
+    Object& seen = CopyOf(0, 1);
+    room[1].Do([&] { EXPECT_EQ(seen.Get<PlayerShield>()->health, shield); });
     // Going in again does not heal twice as fast.
     Put(0, kAway);
     room[0].Do([] { Own().Get<PlayerHealth>()->HurtSelf(60, 0); });
