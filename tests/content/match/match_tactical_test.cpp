@@ -234,6 +234,21 @@ TEST_F(MatchTactical, RaisingTheShieldMidBurstStopsTheGunAsReleasingItWould) {
     room.Await([&] { return Ammo(kBearer) < ammo; }, 1s);
 }
 
+TEST_F(MatchTactical, AShotgunBehindTheShieldDoesNotFireWhenTheShieldGoesDown) {
+    room[kBearer].Do([] { GameManager::instance->SelectOperator("Shotgun"); });
+    room.cluster.Run(0.5s);
+    const float ammo = Ammo(kBearer);
+    harness::UiDriver bearer = Hand(kBearer);
+    const Vec2 held = Aim(kBearer, bearer, "ShieldButton", -way);
+    room.cluster.Run(0.5s);
+    EXPECT_THAT(ShieldsUp(), testing::Each(true));
+    bearer.Up(held);
+    room.cluster.Run(0.5s);
+    EXPECT_THAT(ShieldsUp(), testing::Each(false));
+    EXPECT_EQ(Ammo(kBearer), ammo);
+    EXPECT_EQ(Health(kShooter), 100);
+}
+
 /// At level 4 every player has taken up the pick, which the device remembered. The shooter swings it, with
 /// the bearer just ahead and its own team-mate ahead to the other side.
 class MatchMelee : public MatchTactical {
