@@ -209,6 +209,12 @@ TEST_F(MatchTactical, AShieldBrokenByAHitGoesDownEverywhereAndWarnsItsBearer) {
 
 TEST_F(MatchTactical, RaisingTheShieldMidBurstStopsTheGunAsReleasingItWould) {
     harness::UiDriver bearer = Hand(kBearer);
+    // The shield's key alone raises nothing.
+    HoldKey(kBearer, Key::E, true);
+    room.cluster.Run(0.3s);
+    EXPECT_THAT(ShieldsUp(), testing::Each(false));
+    HoldKey(kBearer, Key::E, false);
+
     const Vec2 held = Aim(kBearer, bearer, "LookStick/Base", -way);
     room.Await([&] { return Health(kShooter) < 100; }, 1s);
 
