@@ -388,6 +388,17 @@ TEST_F(TacticalHud, TheChosenItemPutsItsControlAndIconOnTheHud) {
     EXPECT_FALSE(hand.IsVisible("TacticalButton"));
 }
 
+class TrainingTactical : public MatchTacticalChoice {
+protected:
+    TrainingTactical() : MatchTacticalChoice(1) {}
+};
+
+TEST_F(TrainingTactical, OnTheTrainingGroundsEveryItemIsLent) {
+    room[kShooter].Do([] { MatchMaking::instance->map = MatchMaking::Maps::WesternTraining; });
+    for (const SecondaryWeapon item : {Melee, SentryGun, MiniReplenisher, TacticalShield})
+        EXPECT_EQ(Choose(SecondaryManager::Name(item)), item);
+}
+
 /// The stored choice is taken up once the team is known, within the level's gates.
 class StoredTactical : public MatchTactical {
 protected:
