@@ -188,6 +188,11 @@ TEST_F(MatchTactical, AShieldBrokenByAHitGoesDownEverywhereAndWarnsItsBearer) {
     room.cluster.Run(0.3s);
     EXPECT_THAT(ShieldHealths(), testing::Each(0));
     EXPECT_THAT(ShieldsUp(), testing::Each(false));
+    // Its gauge has sunk to nothing on every screen.
+    for (std::size_t viewer = 0; viewer < kTeams.size(); ++viewer) {
+        Object& copy = CopyOf(kBearer, viewer);
+        room[viewer].Do([&] { EXPECT_EQ(copy.Get<PlayerShield>()->ShieldHealthBar->LocalScale().y, 0); });
+    }
     room[kBearer].Do([] {
         const GameManager& game = *GameManager::instance;
         EXPECT_TRUE(game.noAmmo->IsActiveSelf());

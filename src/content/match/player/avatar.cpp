@@ -49,6 +49,9 @@ constexpr Vec3 kShieldFace{1.5f, 2.3f, 0.35f};
 constexpr float kShieldFaceAhead = 1.22f;
 constexpr Vec3 kShieldFlanks{2.3f, 2.3f, 0.3f};
 constexpr float kShieldFlanksAhead = 0.85f;
+/// Its rod stands just before the pane's middle.
+constexpr char kShieldGauge[] = "ShieldGauge";
+constexpr Vec3 kShieldGaugePlace{0, 0.1f, 1.42f};
 
 CharacterController& AddBody(Object& root) {
     CharacterController& body = root.Add<CharacterController>();
@@ -79,6 +82,10 @@ Object& BuildShieldBody(Object& root) {
     Object& flanks = mesh.CreateChild("ShieldFlanks");
     flanks.SetSiblingIndex(0);
     AddShieldCollider(flanks, kShieldFlanks, kShieldFlanksAhead);
+    const Model& rod = root.GetRuntime().GetAssets().Get<Model>("weapons/shield_gauge");
+    Object& gauge = CreateModel(body, rod, {}, Shadow::None);
+    gauge.name = kShieldGauge;
+    gauge.SetLocalPosition(kShieldGaugePlace);
     body.SetActive(false);
     return mesh;
 }
@@ -112,6 +119,7 @@ void BuildAvatar(Object& root, const OperatorKit& kit) {
     PlayerShield& shield = root.Add<PlayerShield>([&](PlayerShield& added) {
         added.playerMove = move;
         added.shieldMesh = BuildShieldBody(root);
+        added.ShieldHealthBar = added.shieldMesh->Parent()->FindChild(kShieldGauge);
     });
 
     const Overhead overhead = BuildOverhead(root);
