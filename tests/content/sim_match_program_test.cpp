@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <map>
+
 #include "base/files.h"
 #include "base/json.h"
 #include "support/subprocess.h"
@@ -68,20 +70,24 @@ TEST(SimMatchProgram, OnePlayerAndFiveBotsPlayAWholeMatchBackToTheMenuAndTheSeed
     ASSERT_EQ(report["clients"].Items().size(), 6u) << run.said;
     int bots = 0;
     int blue = 0;
-    std::int64_t kills = 0;
+    std::map<std::string, std::int64_t> kills;
     std::int64_t deaths = 0;
     for (const Json& client : report["clients"].Items()) {
         EXPECT_EQ(client["scene"].String(), "MatchMaking");
         EXPECT_NE(client["operator"].String(), "");
         bots += client["bot"].Bool();
         blue += client["team"].String() == "Blue";
-        kills += client["kills"].Integer();
+        kills[client["team"].String()] += client["kills"].Integer();
         deaths += client["deaths"].Integer();
     }
     EXPECT_EQ(bots, 5);
     EXPECT_EQ(blue, 3);
-    EXPECT_GT(kills, 0);
-    EXPECT_EQ(kills, deaths);
+    EXPECT_GT(kills["Blue"], 0);
+    EXPECT_GT(kills["Red"], 0);
+    EXPECT_EQ(kills["Blue"] + kills["Red"], deaths);
+    // No bot stood against the scenery, and the bots were searching when the hand pressed Play.
+    EXPECT_TRUE(report["stuck"].Items().empty()) << report["stuck"].Text();
+    EXPECT_LE(report["play_to_full_s"].Number(), 2);
 
     const SimRun again = Match({"--players", "1", "--seed", "3"});
     EXPECT_EQ(again.report["digest"].String(), report["digest"].String());

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <ranges>
 
 #include "content/registry.h"
 #include "engine/ui/button.h"
@@ -15,7 +17,9 @@
 #include "game/match/player/player_move.h"
 #include "game/matchmaking/data_extensions.h"
 #include "game/matchmaking/match_making.h"
+#include "game/matchmaking/room_keys.h"
 #include "game/matchmaking/voting/map_voting_manager.h"
+#include "game/modes/bots/bots_manager.h"
 #include "game/modes/payload/payload_manager.h"
 #include "game/modes/results/game_over.h"
 #include "online/rooms/rooms_client.h"
@@ -30,8 +34,23 @@ constexpr auto kPlayLimit = std::chrono::seconds(30);
 /// How far a hand pushes a stick from its centre, in pixels, and how often it looks again, in frames.
 constexpr float kStickReach = 150;
 constexpr int kSteerEvery = 6;
-/// A hand goes for and aims at an opponent this near, in units, as a person holds fire across the map.
-constexpr float kAimRange = 20;
+/// A hand sees opponents this near, in units: about as far as the camera shows around the avatar.
+constexpr float kSightRange = 14;
+/// It holds fire only this near, a little beyond the reach of the rifle, as a person soon learns to.
+constexpr float kFireRange = 8.5f;
+/// A person takes this long, in seconds, to turn toward an opponent that has come into sight.
+constexpr float kShortestReaction = 0.5f;
+constexpr float kLongestReaction = 1.0f;
+/// The thumb is off by up to this many radians either side, and corrects itself this often, in seconds.
+constexpr float kAimError = 0.6f;
+constexpr float kAimCorrection = 0.4f;
+/// A bot whose move stick is held all along and that stays this near one spot, in units, for this long is
+/// stuck, unless it has an opponent this near to fight: the scan of every kind of bot reaches about as far.
+/// One that runs into a wall shakes on the spot; one that walks goes farther than this in a second, and one
+/// that has arrived lets go of the stick.
+constexpr float kStuckReach = 0.75f;
+constexpr float kFightRange = 8;
+constexpr auto kStuckTime = std::chrono::seconds(6);
 
 /// The scenes that come before a map. Whatever else is active is a map.
 constexpr std::array<std::string_view, 6> kFrontEnd{scenes::kStartup, scenes::kLanguage,    scenes::kPreload,
@@ -78,12 +97,24 @@ void RoadToMatch::PressPlay(bool together) {
         return player.Do(
             [] { return MatchMaking::instance ? MatchMaking::instance->playButton : Ref<ui::Button>(); });
     };
-    // Play waits for the connection to the rooms, and a person waits for Play.
+    // Play waits for the connection to the rooms, and a person waits for Play. The bots have long been
+    // searching when a person comes to play.
+    const auto searching = [](Client* bot) {
+        return bot->IsRunning() && bot->Do([] {
+            const MatchMaking* matchMaking = MatchMaking::instance.Get();
+            return BotsManager::instance && BotsManager::instance->isBot && matchMaking &&
+                   matchMaking->dialogPanel && matchMaking->dialogPanel->IsActive() && !Rooms().InRoom();
+        });
+    };
     const auto ready = [&] {
-        return std::ranges::all_of(
-            players_, [&](GameClient* player) { return CanPress(*player, playButton(*player)); });
+        return std::ranges::all_of(bots_, searching) &&
+               std::ranges::all_of(
+                   players_, [&](GameClient* player) { return CanPress(*player, playButton(*player)); });
     };
     if (!game_.RunUntil(ready, kPlayLimit)) {
+        for (Client* bot : bots_) {
+            if (!searching(bot)) throw UiError(fmt::format("{} has not started its search", bot->Name()));
+        }
         for (GameClient* player : players_) {
             if (!CanPress(*player, playButton(*player)))
                 throw UiError(fmt::format("{}'s Play button is not there to press; the toast says \"{}\"",
@@ -91,6 +122,9 @@ void RoadToMatch::PressPlay(bool together) {
         }
     }
     firstPlay_ = game_.Now();
+    full_.reset();
+    spawned_.reset();
+    map_.clear();
     if (!together) {
         for (GameClient* player : players_) {
             player->Ui().Press(*playButton(*player));
@@ -123,7 +157,7 @@ bool RoadToMatch::IsRoomFull(GameClient& player) {
 bool RoadToMatch::AwaitFullRoom(Duration limit) {
     if (players_.empty()) return false;
     GameClient& first = *players_.front();
-    if (!game_.RunUntil([&] { return IsRoomFull(first) || IsInMap(first); }, limit)) return false;
+    if (!game_.RunUntil([&] { return IsRoomFull(first) || IsInMap(first.Device()); }, limit)) return false;
     if (!full_) full_ = game_.Now();
     return true;
 }
@@ -145,13 +179,33 @@ bool RoadToMatch::Vote(GameClient& player) {
     return true;
 }
 
+bool RoadToMatch::SwayBotVote(Client& bot) {
+    return bot.Do([&] {
+        MapVotingManager* vote = MapVotingManager::instance.Get();
+        if (!vote || !vote->mapVoting || !vote->mapVoting->IsActive() || vote->currentVote.empty())
+            return false;
+        for (const auto& [option, key] : {std::pair{vote->mapSelection01, room_keys::kVotes1},
+                                          std::pair{vote->mapSelection02, room_keys::kVotes2}}) {
+            if (option && option->SceneName() == settings_.map && vote->currentVote != key)
+                vote->VoteForMap(key);
+        }
+        return true;
+    });
+}
+
 bool RoadToMatch::VoteAndAwaitMap(Duration limit) {
     std::vector<bool> voted(players_.size(), false);
+    std::vector<bool> swayed(bots_.size(), settings_.map.empty());
     const auto allInMap = [&] {
         for (std::size_t i = 0; i < players_.size(); ++i) {
-            if (!voted[i] && !IsInMap(*players_[i])) voted[i] = Vote(*players_[i]);
+            if (!voted[i] && !IsInMap(players_[i]->Device())) voted[i] = Vote(*players_[i]);
         }
-        return std::ranges::all_of(players_, [&](GameClient* player) { return IsInMap(*player); });
+        // Once a bot has cast its own vote, it is turned to the map asked for.
+        for (std::size_t i = 0; i < bots_.size(); ++i) {
+            if (!swayed[i] && bots_[i]->IsRunning() && !IsInMap(*bots_[i]))
+                swayed[i] = SwayBotVote(*bots_[i]);
+        }
+        return std::ranges::all_of(players_, [&](GameClient* player) { return IsInMap(player->Device()); });
     };
     if (!game_.RunUntil(allInMap, limit)) return false;
     if (!full_) full_ = game_.Now();
@@ -164,9 +218,9 @@ std::optional<RoadToMatch::Duration> RoadToMatch::PlayToFull() const {
     return *full_ - *firstPlay_;
 }
 
-bool RoadToMatch::IsInMap(GameClient& player) {
-    return player.Do([&] {
-        const Scenes& scenes = player.GetRuntime().GetScenes();
+bool RoadToMatch::IsInMap(Client& device) {
+    return device.Do([&] {
+        const Scenes& scenes = device.GetRuntime().GetScenes();
         return !scenes.IsLoading() && std::ranges::find(kFrontEnd, scenes.Active().Name()) == kFrontEnd.end();
     });
 }
@@ -196,7 +250,7 @@ bool RoadToMatch::Agree() {
     if (inTeam(Team::Blue) != kTeamSize || inTeam(Team::Red) != kTeamSize) return false;
     return std::ranges::all_of(players_, [&](GameClient* player) {
         const ClientView view = Look(*player);
-        return IsInMap(*player) && view.scene == first.scene && view.room == first.room &&
+        return IsInMap(player->Device()) && view.scene == first.scene && view.room == first.room &&
                view.teams == first.teams;
     });
 }
@@ -220,7 +274,8 @@ bool RoadToMatch::AwaitSpawn(Duration limit) {
 }
 
 void RoadToMatch::Watch(Client& device, ClientEnd& end) {
-    if (!device.IsRunning()) return;
+    end.gone = !device.IsRunning();
+    if (end.gone) return;
     device.Do([&] {
         const Scenes& scenes = device.GetRuntime().GetScenes();
         end.scene = scenes.IsLoading() ? "" : scenes.Active().Name();
@@ -246,12 +301,28 @@ void RoadToMatch::Watch(Client& device, ClientEnd& end) {
     });
 }
 
+namespace {
+
+protocol::Time SecondsOf(float seconds) {
+    return std::chrono::duration_cast<protocol::Time>(std::chrono::duration<float>(seconds));
+}
+
+/// Turns a way on the ground by `angle` radians.
+Vec3 Turned(Vec3 way, float angle) {
+    return {way.x * std::cos(angle) - way.z * std::sin(angle), 0,
+            way.x * std::sin(angle) + way.z * std::cos(angle)};
+}
+
+}  // namespace
+
 void RoadToMatch::Steer(std::size_t index) {
     GameClient& player = *players_[index];
-    UiDriver hand(player.GetRuntime(), [] {});
+    Hand& hand = hands_[index];
+    UiDriver fingers(player.GetRuntime(), [] {});
     struct Aims {
         std::optional<Vec3> cart;
         std::optional<Vec3> opponent;
+        int opponentActor = 0;
         /// Red looks at the map from the other end, and so its sticks point the other way.
         bool inverted = false;
     };
@@ -265,7 +336,7 @@ void RoadToMatch::Steer(std::size_t index) {
         Aims aims{.inverted = own.playerMove && own.playerMove->invert};
         if (const Ref<PayloadManager> cart = Runtime::Current().Find<PayloadManager>())
             aims.cart = Flat(cart->GetObject().Position() - from);
-        float nearest = kAimRange;
+        float nearest = kSightRange;
         for (const Ref<PlayerManager>& avatar : Runtime::Current().FindAll<PlayerManager>()) {
             if (avatar->playerTeam == own.playerTeam || avatar->playerTeam == Team::None) continue;
             if (avatar->playerHealth && avatar->playerHealth->dead) continue;
@@ -273,62 +344,131 @@ void RoadToMatch::Steer(std::size_t index) {
             if (glm::length(way) < nearest) {
                 nearest = glm::length(way);
                 aims.opponent = way;
+                aims.opponentActor = avatar->playerID;
             }
         }
         return aims;
     });
+    const protocol::Time now = game_.Now();
+    if (aims.opponentActor != hand.watched) {
+        hand.watched = aims.opponentActor;
+        hand.noticed = now + SecondsOf(choices_.Range(kShortestReaction, kLongestReaction));
+    }
+    if (now >= hand.corrected) {
+        hand.aimError = choices_.Range(-kAimError, kAimError);
+        hand.corrected = now + SecondsOf(kAimCorrection);
+    }
+    const bool noticed = aims.opponent && now >= hand.noticed;
     const auto hold = [&](std::optional<Vec2>& finger, const char* stick, int id, std::optional<Vec3> way) {
-        if (!way || glm::length(*way) < 0.5f || !hand.IsVisible(stick)) {
-            if (finger) hand.Up(*finger, id);
+        if (!way || glm::length(*way) < 0.5f || !fingers.IsVisible(stick)) {
+            if (finger) fingers.Up(*finger, id);
             finger.reset();
             return;
         }
-        const Vec2 centre = hand.Find<ui::Widget>(std::string(stick) + "/Base").ScreenRect().Centre();
+        const Vec2 centre = fingers.Find<ui::Widget>(std::string(stick) + "/Base").ScreenRect().Centre();
         const Vec3 unit = Normalized(*way) * (aims.inverted ? -1.0f : 1.0f);
         const Vec2 to = centre + Vec2(unit.x, unit.z) * kStickReach;
-        if (!finger) hand.Down(centre, id);
-        hand.Move(to, id);
+        if (!finger) fingers.Down(centre, id);
+        fingers.Move(to, id);
         finger = to;
     };
-    // Toward a near opponent to fight, and otherwise toward the cart.
-    hold(moving_[index], "MoveStick", 0, aims.opponent ? aims.opponent : aims.cart);
-    hold(looking_[index], "LookStick", 1, aims.opponent);
+    // Closer to an opponent it has noticed, then firing at it from within reach; otherwise to the cart.
+    const bool inReach = noticed && glm::length(*aims.opponent) < kFireRange;
+    const bool closing = noticed && !inReach;
+    hold(hand.moving, "MoveStick", 0, closing ? aims.opponent : aims.cart);
+    hold(hand.looking, "LookStick", 1,
+         inReach ? std::optional<Vec3>(Turned(*aims.opponent, hand.aimError)) : std::nullopt);
 }
 
-bool RoadToMatch::PlayToEnd(Duration limit) {
+void RoadToMatch::WatchFooting(std::size_t bot) {
+    struct Stance {
+        /// Alive, free to move, with the move stick held and no opponent at hand.
+        bool meansToMove = false;
+        Vec3 at{};
+    };
+    Client& device = *bots_[bot];
+    if (!device.IsRunning()) return;
+    // A frozen client runs no frames, and so its bot goes nowhere by no fault of its own.
+    const Stance stance = device.frozen ? Stance{} : device.Do([]() -> Stance {
+        const GameManager* manager = GameManager::instance.Get();
+        if (!manager || !manager->localPlayer || !manager->localPlayerManager) return {};
+        const PlayerManager& own = *manager->localPlayerManager;
+        const Ref<PlayerMove> move = own.playerMove;
+        if (!move || move->disable || (own.playerHealth && own.playerHealth->dead)) return {};
+        const Vec3 at = manager->localPlayer->Position();
+        for (const Ref<PlayerManager>& avatar : Runtime::Current().FindAll<PlayerManager>()) {
+            const bool opponent = avatar->playerTeam != own.playerTeam && avatar->playerTeam != Team::None;
+            if (opponent && !(avatar->playerHealth && avatar->playerHealth->dead) &&
+                glm::distance(Flat(avatar->GetObject().Position()), Flat(at)) < kFightRange) {
+                return {.at = at};
+            }
+        }
+        return {!IsZero(move->moveDirection) && move->maxSpeed > 0, at};
+    });
+    std::optional<Footing>& known = footings_[bot];
+    const protocol::Time now = game_.Now();
+    if (!stance.meansToMove || !known || glm::distance(Flat(stance.at), Flat(known->at)) > kStuckReach) {
+        known = stance.meansToMove ? std::optional<Footing>({.at = stance.at, .since = now}) : std::nullopt;
+        return;
+    }
+    Footing& footing = *known;
+    if (now - footing.since < kStuckTime) return;
+    if (!footing.spell) {
+        footing.spell = stuck_.size();
+        stuck_.push_back(
+            {.name = ends_[players_.size() + bot].name, .at = footing.at, .since = footing.since});
+    }
+    stuck_[*footing.spell].length = now - footing.since;
+}
+
+bool RoadToMatch::PlayToEnd(Duration limit, const std::function<void()>& during) {
     const std::vector<Client*> devices = Devices();
     ends_.clear();
     for (std::size_t i = 0; i < devices.size(); ++i)
         ends_.push_back({.name = devices[i]->Name(), .bot = i >= players_.size()});
     for (std::size_t i = 0; i < players_.size(); ++i) ends_[i].name = players_[i]->Name();
-    moving_.assign(players_.size(), std::nullopt);
-    looking_.assign(players_.size(), std::nullopt);
+    hands_.assign(players_.size(), {});
+    footings_.assign(bots_.size(), std::nullopt);
+    stuck_.clear();
     bytesAtStart_ = BytesMoved();
     bytesAtResult_.reset();
     playStart_ = game_.Now();
     int frame = 0;
+    const auto running = [&](std::size_t i) { return devices[i]->IsRunning(); };
     const auto done = [&] {
+        if (during) during();
         if (frame++ % kSteerEvery == 0) {
-            for (std::size_t i = 0; i < players_.size(); ++i) Steer(i);
+            for (std::size_t i = 0; i < players_.size(); ++i) {
+                if (running(i)) Steer(i);
+            }
+            for (std::size_t i = 0; i < bots_.size(); ++i) {
+                if (ends_[players_.size() + i].result.empty()) WatchFooting(i);
+            }
         }
         for (std::size_t i = 0; i < devices.size(); ++i) Watch(*devices[i], ends_[i]);
-        if (!bytesAtResult_ &&
-            std::ranges::none_of(ends_, [](const ClientEnd& end) { return end.result.empty(); })) {
+        const auto decided = [&](std::size_t i) { return !running(i) || !ends_[i].result.empty(); };
+        const auto back = [&](std::size_t i) { return !running(i) || ends_[i].back; };
+        const auto indices = std::views::iota(std::size_t{0}, devices.size());
+        if (!bytesAtResult_ && std::ranges::all_of(indices, decided)) {
             bytesAtResult_ = BytesMoved();
             resultAt_ = game_.Now();
         }
         if (!players_.empty() && ends_.front().result.empty() && players_.front()->Device().IsRunning())
             frames_.push_back(players_.front()->Device().LastFrameCost().count());
-        return std::ranges::all_of(ends_, &ClientEnd::back);
+        return std::ranges::all_of(indices, back);
     };
     return game_.RunUntil(done, limit);
 }
 
 bool RoadToMatch::EndsAgree() const {
-    if (ends_.empty()) return false;
-    return std::ranges::all_of(ends_, [&](const ClientEnd& end) {
-        return end.back && !end.result.empty() && end.result == ends_.front().result &&
-               end.board == ends_.front().board;
+    std::vector<const ClientEnd*> stayers;
+    for (const ClientEnd& end : ends_) {
+        if (!end.gone) stayers.push_back(&end);
+    }
+    if (stayers.empty()) return false;
+    return std::ranges::all_of(stayers, [&](const ClientEnd* end) {
+        return end->back && !end->result.empty() && end->result == stayers.front()->result &&
+               end->board == stayers.front()->board;
     });
 }
 

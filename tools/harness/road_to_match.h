@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -44,6 +45,17 @@ struct Standing {
     bool operator==(const Standing&) const = default;
 };
 
+/// A bot that meant to move and stayed where it was: alive, free to move, its move stick held, for a long
+/// time.
+struct StuckBot {
+    std::string name;
+    /// Where it stood, and from when on the play's clock.
+    Vec3 at{};
+    protocol::Time since{};
+    /// How long it has stood there so far.
+    protocol::Time length{};
+};
+
 /// How a match ended for one client, players and bots alike.
 struct ClientEnd {
     /// Its nickname in the room, once it has been in one; until then its device's name.
@@ -58,6 +70,8 @@ struct ClientEnd {
     std::vector<Standing> board;
     /// Back in the menu after the result.
     bool back = false;
+    /// It stopped running before that, as a crash or a quit does.
+    bool gone = false;
     std::string scene;
 };
 
@@ -76,24 +90,30 @@ public:
 
     /// Launches every player and takes each to the menu as a new guest. They wait side by side.
     void ToMenu();
-    /// One after another, or, `together`, all in the same frame.
+    /// Once every bot is searching, as a person finds them when they come to play: one after another, or,
+    /// `together`, all in the same frame. Each press starts a new round: the measures below are its own.
     void PressPlay(bool together = false);
     /// False when the first player's room is not full after `limit`.
     [[nodiscard]] bool AwaitFullRoom(Duration limit = std::chrono::seconds(60));
-    /// Each hand votes once the vote shows, and then every client loads a map. False when one has not after
-    /// `limit`.
+    /// Each hand votes once the vote shows, and then every client loads a map. When the settings name a map,
+    /// every bot's vote goes to it as well. False when one has not after `limit`.
     [[nodiscard]] bool VoteAndAwaitMap(Duration limit = std::chrono::seconds(60));
 
     /// False when a client has no avatar of its own after `limit`.
     [[nodiscard]] bool AwaitSpawn(Duration limit = std::chrono::seconds(30));
-    /// The hands hold their move sticks toward the cart and their look sticks toward the nearest opponent
-    /// until the match is decided and every client is back in the menu. False when one is not after `limit`.
-    [[nodiscard]] bool PlayToEnd(Duration limit = std::chrono::seconds(400));
+    /// The hands play as people do until the match is decided and every client that still runs is back in the
+    /// menu: they push the cart, and fight an opponent that comes into sight once they have noticed it, with
+    /// an aim that wanders. `during`, if given, runs at every step. False when a client is not back after
+    /// `limit`.
+    [[nodiscard]] bool PlayToEnd(Duration limit = std::chrono::seconds(400),
+                                 const std::function<void()>& during = {});
+    /// The bots that stood stuck while the latest match was played, each spell once.
+    const std::vector<StuckBot>& StuckBots() const { return stuck_; }
     /// The scene that the first player loaded; empty before.
     const std::string& MapPlayed() const { return map_; }
     /// Players first, then bots.
     const std::vector<ClientEnd>& Ends() const { return ends_; }
-    /// Every client saw the same result and the same scoreboard.
+    /// Every client that still runs saw the same result and the same scoreboard.
     bool EndsAgree() const;
     /// The first player's longest frames while it had its avatar, in seconds of real time.
     double FrameP99() const;
@@ -108,7 +128,9 @@ public:
     bool Agree();
 
 private:
-    bool IsInMap(GameClient& player);
+    bool IsInMap(Client& device);
+    /// Turns a bot's vote to the map of the settings once it has voted. True once it has.
+    bool SwayBotVote(Client& bot);
     bool IsRoomFull(GameClient& player);
     /// Presses one of the vote's options, if the vote shows.
     bool Vote(GameClient& player);
@@ -117,8 +139,10 @@ private:
     std::uint64_t BytesMoved();
     /// Notes what the client sees of the end of its match.
     void Watch(Client& device, ClientEnd& end);
-    /// Moves the fingers of one hand toward the cart and the nearest opponent, or lifts them.
+    /// Moves the fingers of one hand toward the cart and the opponent it fights, or lifts them.
     void Steer(std::size_t index);
+    /// Notes a bot that has stood still with its move stick held for too long.
+    void WatchFooting(std::size_t bot);
 
     RoadSettings settings_;
     GameCluster game_;
@@ -130,9 +154,28 @@ private:
     std::vector<Client*> bots_;
     std::string map_;
     std::vector<ClientEnd> ends_;
-    /// Where each hand's move and look fingers are down.
-    std::vector<std::optional<Vec2>> moving_;
-    std::vector<std::optional<Vec2>> looking_;
+    struct Hand {
+        /// Where its move and look fingers are down.
+        std::optional<Vec2> moving;
+        std::optional<Vec2> looking;
+        /// The opponent in its sight, and when it will have noticed it.
+        int watched = 0;
+        protocol::Time noticed{};
+        /// How far its aim is off, in radians, until it corrects it.
+        float aimError = 0;
+        protocol::Time corrected{};
+    };
+    struct Footing {
+        /// Where it stood when it last got away, and since when it has stayed near.
+        Vec3 at{};
+        protocol::Time since{};
+        /// Its place in `stuck_` once it has stood too long.
+        std::optional<std::size_t> spell;
+    };
+    std::vector<Hand> hands_;
+    /// Each bot's, while it holds its move stick.
+    std::vector<std::optional<Footing>> footings_;
+    std::vector<StuckBot> stuck_;
     std::vector<double> frames_;
     std::uint64_t bytesAtStart_ = 0;
     std::optional<std::uint64_t> bytesAtResult_;

@@ -15,9 +15,17 @@ constexpr float kGroundReach = 0.02f;
 constexpr float kHarmlessOverlap = 1e-4f;
 constexpr int kMaxSlides = 5;
 constexpr int kMaxPushes = 4;
+/// Round shapes whose axes are nearer than this stand on one spot, where the way out is anybody's guess.
+constexpr float kOneSpot = 1e-3f;
 
 float SoleHeight(const Shape& capsule) {
     return capsule.Bounds().min.y;
+}
+
+/// Whether `other` is an upright round shape whose axis is that of `capsule`.
+bool StandsOnOneSpot(const Shape& capsule, const Shape& other) {
+    const bool upright = other.halfExtents.x == 0 && other.halfExtents.z == 0 && other.radius > 0;
+    return upright && glm::length(Flat(other.center - capsule.center)) < kOneSpot;
 }
 
 Vec3 Along(Vec3 motion, Vec3 normal) {
@@ -62,6 +70,8 @@ std::optional<CharacterController::Obstacle> CharacterController::FirstObstacle(
     std::optional<Obstacle> first;
     const Extent swept = capsule.Bounds().Joined(capsule.Moved(motion).Bounds());
     for (const Shape* solid : GetRuntime().Use<Physics>().SolidsNear(*this, swept)) {
+        // It would show the way out that this character does not take.
+        if (StandsOnOneSpot(capsule, *solid)) continue;
         const auto impact = Sweep(thin, direction, reach, *solid);
         if (!impact || glm::dot(direction, impact->normal) > -kGlancing) continue;
         if (first && first->impact.distance <= impact->distance) continue;
@@ -104,7 +114,11 @@ void CharacterController::PushOut(Shape& capsule) const {
     for (int push = 0; push < kMaxPushes; ++push) {
         Gap deepest;
         for (const Shape* solid : GetRuntime().Use<Physics>().SolidsNear(*this, capsule.Bounds())) {
-            const Gap gap = GapBetween(capsule, *solid);
+            Gap gap = GapBetween(capsule, *solid);
+            if (StandsOnOneSpot(capsule, *solid)) {
+                const float yaw = glm::radians(sideStepYaw);
+                gap.normal = {std::sin(yaw), 0, std::cos(yaw)};
+            }
             if (gap.distance < deepest.distance) deepest = gap;
         }
         if (deepest.distance > -kHarmlessOverlap) return;

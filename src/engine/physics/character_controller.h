@@ -14,6 +14,10 @@ public:
     float stepHeight = 0.3f;
     /// Anything steeper, in degrees, is a wall.
     float slopeLimit = 45;
+    /// The heading, in degrees, in which it steps aside from a round shape that stands exactly where it
+    /// stands. Two characters crowded onto one spot must not pick the same way, or each client carries its
+    /// own one along with the other's copy: give each character its own.
+    float sideStepYaw = 0;
 
     /// Moves the object as far as solid colliders allow, and out of any it was left in. While disabled it
     /// does nothing.

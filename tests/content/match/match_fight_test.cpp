@@ -8,6 +8,8 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/common/index_manager.h"
+#include "game/match/damage/weapon_bytes.h"
 #include "game/match/game_manager.h"
 #include "game/match/game_menu_manager.h"
 #include "game/match/hud/kill_feed_manager.h"
@@ -19,6 +21,7 @@
 #include "game/matchmaking/match_making.h"
 #include "game/modes/results/scoreboard_manager.h"
 #include "game/one_room.h"
+#include "game/weapons/guns/automatic_gun.h"
 #include "harness/ui_driver.h"
 
 namespace railhead::test {
@@ -158,6 +161,53 @@ TEST_F(MatchFight, AHeldLookStickShootsTheOpponentDeadAndItComesBack) {
         EXPECT_LT(nearest, 1.5f);
         EXPECT_FLOAT_EQ(GameManager::instance->HUDHealthBar->fillAmount, 1);
     });
+}
+
+TEST_F(MatchFight, EachOtherAutomaticGunKillsIntoTheFeedUnderItsOwnWeapon) {
+    struct Gun {
+        const char* name;
+        std::uint8_t weapon;
+    };
+    const Vec3 from = room[kShooter].Do([] { return Own().Position(); });
+    harness::UiDriver hand = Hand(kShooter);
+    for (const Gun gun :
+         {Gun{"AK47", weapon_bytes::kAK47}, Gun{"Minigun", weapon_bytes::kMinigun},
+          Gun{"Buttercup", weapon_bytes::kButtercup}, Gun{"Bulldog", weapon_bytes::kBulldog}}) {
+        SCOPED_TRACE(gun.name);
+        room.Await([&] { return !TargetDead(); }, 8s);
+        room[kShooter].Do([&] { GameManager::instance->SelectOperator(gun.name); });
+        room.cluster.Run(0.5s);
+        room[kShooter].Do([&] {
+            const Ref<AutomaticGun> held = Own().Get<AutomaticGun>();
+            ASSERT_TRUE(held);
+            EXPECT_EQ(held->Profile().weaponByte, gun.weapon);
+            Own().Get<PhotonTransformViewPlayer>()->Teleport(from);
+        });
+        // Within the shortest reach of them all.
+        room[kTarget].Do([&] { Own().Get<PhotonTransformViewPlayer>()->Teleport(from + way * 4.0f); });
+        room.cluster.Run(0.5s);
+
+        const Vec2 held = Aim(hand);
+        room.Await([&] { return TargetDead(); }, 6s);
+        hand.Up(held);
+        room.cluster.Run(0.3s);
+        for (const std::size_t viewer : {kShooter, kTarget, kOnlooker}) {
+            SCOPED_TRACE(viewer);
+            EXPECT_THAT(KillLines(viewer),
+                        testing::Contains(std::pair{std::string("Rider1"), std::string("Rider2")}));
+            // The line's icon is the one that the weapon index gives the gun's byte.
+            EXPECT_TRUE(room[viewer].Do([&] {
+                for (const Object* child : KillFeedManager::instance->killfeedPanel->Children()) {
+                    const Ref<KillFeedUI> line = child->Get<KillFeedUI>();
+                    if (child->IsActiveSelf() && line)
+                        return line->weapon->IsVisible() &&
+                               line->weapon->picture == IndexManager::GetWeaponIcon(gun.weapon);
+                }
+                return false;
+            }));
+        }
+    }
+    EXPECT_EQ(room[kShooter].Do([&] { return DataExtensions::GetKills(Rooms().LocalPlayer()); }), 4);
 }
 
 TEST_F(MatchFight, TheWholeHudGoesWithTheMatchCanvasAtTheEnd) {

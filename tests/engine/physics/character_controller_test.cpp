@@ -64,5 +64,20 @@ TEST(CharacterController, GetsClearOfAnotherOnTheSameSpotWithoutCrossingAWall) {
     EXPECT_NEAR(Walk(character, kRight * 0.1f, 30).x, 0.09f, 0.01f);
 }
 
+// Each client moves only its own character out of the others' copies, so two on one spot must each take
+// their own way, or they leave together.
+TEST(CharacterController, StepsAsideFromAnotherOnTheSameSpotByItsOwnHeading) {
+    for (const float yaw : {0.0f, 90.0f, 200.0f, 250.0f}) {
+        Yard yard;
+        yard.Floor();
+        yard.Character(kStart, "Copy");
+        CharacterController& character = yard.Character(kStart);
+        character.sideStepYaw = yaw;
+        const Vec3 step = Walk(character, kFall, 3) - kStart;
+        EXPECT_GT(glm::length(Flat(step)), 1.19f) << yaw;
+        EXPECT_NEAR(glm::degrees(std::atan2(step.x, step.z)), yaw > 180 ? yaw - 360 : yaw, 0.5f) << yaw;
+    }
+}
+
 }  // namespace
 }  // namespace railhead::test

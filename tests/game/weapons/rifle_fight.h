@@ -32,8 +32,9 @@ namespace railhead::test {
 
 inline constexpr char kSoldier[] = "Soldier";
 
-/// An avatar with just what a rifleman needs: a body to hit, the aim fields, ammunition and the rifle.
-inline void BuildSoldier(Object& root) {
+/// An avatar with just what a gunner needs: a body to hit, the aim fields, ammunition and the gun that `add`
+/// gives, on a model that `rig` fits out.
+inline void BuildArmed(Object& root, Weapon& (*add)(Object&), void (*rig)(Object&, const GunPoints&)) {
     root.tag = tags::kPlayer;
     root.Add<NetworkObject>();
     root.Add<CapsuleCollider>([](CapsuleCollider& body) {
@@ -50,13 +51,18 @@ inline void BuildSoldier(Object& root) {
     Object& gun = root.CreateChild("Gun", {0.3f, 1.2f, 0.4f});
     Object& firePoint = gun.CreateChild("FirePoint", {-0.3f, 0, 0.5f});
     firePoint.CreateChild("RayOrigin");
-    RigAutomaticGun(gun, {.firePoint = firePoint, .barrelTip = firePoint});
-    Weapon& rifle = AddAssaultRifle(root);
-    rifle.playerMove = move;
-    rifle.playerManager = manager;
-    rifle.playerAmmo = ammo;
-    rifle.playerShield = shield;
-    rifle.SetWeaponReferences(gun);
+    rig(gun, {.firePoint = firePoint, .barrelTip = firePoint});
+    Weapon& weapon = add(root);
+    weapon.playerMove = move;
+    weapon.playerManager = manager;
+    weapon.playerAmmo = ammo;
+    weapon.playerShield = shield;
+    weapon.SetWeaponReferences(gun);
+}
+
+/// The rifleman.
+inline void BuildSoldier(Object& root) {
+    BuildArmed(root, AddAssaultRifle, RigAutomaticGun);
 }
 
 inline std::shared_ptr<const Registry> RangeTemplates() {

@@ -1,6 +1,6 @@
 """Each weapon's own voice."""
 
-from kit.sound import drive, looped, mix, reverb
+from kit.sound import band, drive, looped, mix, noise, oscillator, reverb
 from sounds.pieces import burst, latch, swish, thump
 
 
@@ -29,7 +29,28 @@ def burst_of(shots, interval):
     return looped(mix(*((index * interval, shot) for index, shot in enumerate(shots))), interval * len(shots))
 
 
+def carbine(body, seed):
+    """Deeper and drier than the rifle, with a harder bolt."""
+    return mix(gunshot(body, 0.034, 6200, seed, tail=0.3), (0.05, 0.16 * latch(1400, seed)))
+
+
+def scatter(body, seed):
+    """A short, bright pop with a rattle of shot."""
+    return mix(gunshot(body, 0.03, 4800, seed, tail=0.25), (0.012, 0.35 * burst(2500, 9000, 0.03, seed + 40)))
+
+
+def spin(length, seed):
+    """The barrels' whirr: a steady hum with a grinding edge, for as long as the loop lasts."""
+    # A whole number of turns in the loop, so that it has no seam.
+    hum = oscillator(round(92 * length) / length, length, harmonics=(1, 0.5, 0.35, 0.2))
+    grind = band(noise(length, seed), 1200, 2600)
+    return 0.08 * hum + 0.05 * grind
+
+
 RIFLE_INTERVAL = 0.11
+CARBINE_INTERVAL = 0.14
+ROTARY_INTERVAL = 0.13
+SCATTER_INTERVAL = 0.12
 
 SOUNDS = {
     "assault_rifle1": (rifle(105, 1), -17),
@@ -37,6 +58,10 @@ SOUNDS = {
     "assault_rifle3": (rifle(99, 3), -17),
     "assault_rifle_ultimate": (gunshot(72, 0.036, 9000, 4), -15),
     "assault_rifle_burst": (burst_of([rifle(99 + 6 * (i % 3), 30 + i) for i in range(8)], RIFLE_INTERVAL), -17),
+    "ak47_burst": (burst_of([carbine(84 + 5 * (i % 3), 50 + i) for i in range(8)], CARBINE_INTERVAL), -16),
+    "minigun_burst": (mix(burst_of([rifle(128 + 4 * (i % 2), 60 + i) for i in range(12)], ROTARY_INTERVAL),
+                          spin(12 * ROTARY_INTERVAL, 72)), -17),
+    "buttercup_burst": (burst_of([scatter(120 + 8 * (i % 3), 80 + i) for i in range(8)], SCATTER_INTERVAL), -17),
     "shotgun1": (shotgun(1), -12),
     "shotgun2": (shotgun(2), -12),
     "bulldog1": (gunshot(64, 0.05, 3400, 5, tail=0.45), -13),

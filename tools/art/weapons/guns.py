@@ -9,7 +9,7 @@ from dataclasses import dataclass
 from kit import palette
 from kit.mesh import join
 from kit.model import Node
-from kit.shapes import box, cylinder, extrude, lathe
+from kit.shapes import box, cylinder, extrude, lathe, star
 
 BORE = 0.14
 #: Larger than life, to show from under a hat.
@@ -114,4 +114,84 @@ def shotgun(finish=FINISHES[0]):
     ], length=0.82)
 
 
-GUNS = [assault_rifle, shotgun]
+def ak47(finish=FINISHES[0]):
+    """A lean carbine: a long magazine curved hard forward, a slanted muzzle brake and a gas tube over the barrel."""
+    banana = [(0.15, 0.07), (0.26, 0.07), (0.3, -0.07), (0.38, -0.2), (0.47, -0.3), (0.35, -0.36),
+              (0.26, -0.24), (0.19, -0.1)]
+    lean_stock = [(-0.02, 0.19), (-0.4, 0.14), (-0.42, -0.06), (-0.34, -0.06), (-0.22, 0.05), (-0.02, 0.07)]
+    brake = plate([(0.86, 0.1), (0.96, 0.1), (1.0, 0.18), (0.9, 0.18)], 0.07, finish.dark)
+    return gun("AK47", [
+        plate(lean_stock, 0.08, finish.wood),
+        box((0.09, 0.24, 0.04), finish.dark).move(0, 0.05, -0.42),
+        grip(finish.grip, finish.dark),
+        box((0.11, 0.14, 0.42), finish.dark, bevel=0.015).move(0, BORE, 0.12),
+        box((0.1, 0.03, 0.36), finish.metal).move(0, BORE + 0.08, 0.11),
+        plate(banana, 0.07, finish.metal),
+        *(box((0.075, 0.012, 0.05), finish.dark).rotate(x=-28 - 10 * i).move(0, -0.02 - 0.07 * i, 0.25 + 0.04 * i)
+          for i in range(4)),
+        box((0.12, 0.1, 0.26), finish.wood, bevel=0.03).move(0, BORE - 0.025, 0.46),
+        pipe(0.33, 0.92, 0.026, finish.dark),
+        pipe(0.35, 0.7, 0.024, finish.metal, y=BORE + 0.06),
+        brake,
+        plate([(0.8, 0.15), (0.84, 0.15), (0.835, 0.24), (0.81, 0.24)], 0.025, finish.trim),
+        pipe(0.91, 0.925, 0.02, HOLLOW),
+    ], length=0.95)
+
+
+def minigun(finish=FINISHES[0]):
+    """A rotary gun: six barrels round a spindle, a motor housing at the back, a carry handle and a belt drum."""
+    ring = [pipe(0.28, 0.98, 0.022, finish.metal, y=0).move(y=0.058).rotate(z=60 * i).move(y=BORE)
+            for i in range(6)]
+    handle = [(-0.08, 0.26), (0.22, 0.26), (0.22, 0.36), (0.18, 0.36), (0.18, 0.3), (-0.04, 0.3), (-0.04, 0.36),
+              (-0.08, 0.36)]
+    return gun("Minigun", [
+        box((0.2, 0.22, 0.34), finish.dark, bevel=0.04).move(0, BORE, -0.06),
+        cylinder(0.06, 0.08, finish.trim, sides=12).rotate(x=90).move(0, BORE, -0.25),
+        grip(finish.grip, finish.dark),
+        plate(handle, 0.05, finish.metal),
+        *ring,
+        pipe(0.1, 0.3, 0.1, finish.metal, sides=12),
+        *(pipe(z, z + 0.03, 0.095, finish.trim, sides=12) for z in (0.55, 0.92)),
+        pipe(0.9, 0.96, 0.025, finish.dark),
+        cylinder(0.13, 0.1, finish.wood, sides=12).rotate(z=90).move(0.15, BORE - 0.15, 0.05),
+        box((0.05, 0.05, 0.14), finish.dark).move(0.13, BORE - 0.05, 0.05),
+    ], length=0.98)
+
+
+def buttercup(finish=FINISHES[0]):
+    """A little scatter gun with a bell mouth, engraved all over with flowers; one blooms round the muzzle."""
+    bell = lathe([(0.05, 0.28), (0.045, 0.52), (0.06, 0.62), (0.11, 0.72)], finish.trim, sides=12)
+    bloom = extrude(star(6, 0.15, 0.09), 0.02, finish.metal).move(0, BORE, 0.72)
+    rosette = (extrude(star(5, 0.035, 0.02), 0.01, finish.metal).rotate(y=90)
+               + cylinder(0.012, 0.012, finish.trim).rotate(z=90))
+    return gun("Buttercup", [
+        stock(finish.stock, finish.trim),
+        grip(finish.grip, finish.dark),
+        box((0.13, 0.16, 0.3), finish.wood, bevel=0.04).move(0, BORE - 0.01, 0.1),
+        bell.rotate(x=90).move(y=BORE),
+        bloom,
+        pipe(0.71, 0.725, 0.085, HOLLOW, sides=12),
+        *(rosette.move(0.07, BORE + dy, z).mirror() for z, dy in ((0.0, 0.02), (0.12, -0.03), (0.2, 0.03))),
+        *(rosette.rotate(x=90).move(0, BORE + 0.058, z) for z in (0.34, 0.46)),
+        box((0.12, 0.08, 0.22), finish.dark, bevel=0.03).move(0, BORE - 0.07, 0.4),
+    ], length=0.72)
+
+
+def bulldog(finish=FINISHES[0]):
+    """A squat, heavy blaster: one fat, short barrel with cooling rings, a boxy frame and a front grip."""
+    fore_grip = plate([(0.3, 0.02), (0.38, 0.02), (0.36, -0.16), (0.3, -0.16)], 0.07, finish.grip)
+    return gun("Bulldog", [
+        box((0.22, 0.26, 0.36), finish.dark, bevel=0.05).move(0, BORE + 0.01, 0.05),
+        box((0.2, 0.05, 0.3), finish.trim).move(0, BORE + 0.16, 0.04),
+        plate([(-0.12, 0.2), (-0.3, 0.14), (-0.3, 0.0), (-0.12, 0.02)], 0.14, finish.wood),
+        grip(finish.grip, finish.dark),
+        fore_grip,
+        pipe(0.2, 0.68, 0.1, finish.metal, sides=10),
+        *(pipe(z, z + 0.035, 0.12, finish.dark, sides=10) for z in (0.3, 0.39, 0.48)),
+        pipe(0.64, 0.72, 0.125, finish.trim, sides=10),
+        pipe(0.71, 0.722, 0.075, HOLLOW, sides=10),
+        cylinder(0.07, 0.18, finish.dark, sides=10).rotate(z=90).move(0, BORE - 0.12, 0.1),
+    ], length=0.72)
+
+
+GUNS = [assault_rifle, shotgun, ak47, minigun, buttercup, bulldog]

@@ -50,6 +50,23 @@ struct ClientReport {
     }
 };
 
+/// A bot that stood against something while it meant to move.
+struct StuckReport {
+    std::string name;
+    double at_s = 0;
+    double seconds = 0;
+    double x = 0;
+    double z = 0;
+
+    void Members(auto& member) {
+        member("name", name);
+        member("at_s", at_s);
+        member("seconds", seconds);
+        member("x", x);
+        member("z", z);
+    }
+};
+
 /// The fields that have a source so far: damage, ultimates and the stored statistics are not reported.
 struct Report {
     std::string map;
@@ -63,6 +80,7 @@ struct Report {
     std::optional<double> frame_p99_ms;
     std::optional<double> bytes_per_client_s;
     std::vector<ClientReport> clients;
+    std::vector<StuckReport> stuck;
 
     void Members(auto& member) {
         member("map", map);
@@ -76,6 +94,7 @@ struct Report {
         member("frame_p99_ms", frame_p99_ms);
         member("bytes_per_client_s", bytes_per_client_s);
         member("clients", clients);
+        member("stuck", stuck);
     }
 };
 
@@ -161,6 +180,13 @@ Outcome Play(const Options& options) {
             }
             report.clients.push_back(client);
         }
+        for (const harness::StuckBot& bot : road.StuckBots()) {
+            report.stuck.push_back({.name = bot.name,
+                                    .at_s = protocol::ToSeconds(bot.since),
+                                    .seconds = protocol::ToSeconds(bot.length),
+                                    .x = bot.at.x,
+                                    .z = bot.at.z});
+        }
         if (!road.Ends().empty()) report.result = road.Ends().front().result;
         report.map = road.MapPlayed();
     } else {
@@ -171,7 +197,7 @@ Outcome Play(const Options& options) {
         }
         if (report.agree) report.map = report.clients.front().scene;
     }
-    return {ToJson(report), report.agree && report.errors == 0};
+    return {ToJson(report), report.agree && report.errors == 0 && report.stuck.empty()};
 }
 
 }  // namespace
@@ -184,7 +210,7 @@ Run MatchCommand(CLI::App& command) {
         ->check(CLI::Range(1, kRoomSize));
     command
         .add_option("--map", options->map,
-                    "The map that the hands vote for; the vote decides when it is not offered")
+                    "The map to play: the hands vote for it, and so does every bot once it has voted")
         ->type_name("NAME")
         ->check(CLI::IsMember({scenes::kWestland, scenes::kRedGulch}));
     command.add_option("--latency", options->latencyMs, "Delay of every line, each way")

@@ -25,6 +25,15 @@ constexpr OperatorKit kOperators[] = {
      .addWeapon = AddAssaultRifle,
      .rigModel = RigAutomaticGun},
     {.name = "Shotgun", .weapon = "shotgun", .ammo = 20, .addWeapon = AddShotgun, .rigModel = RigShotgun},
+    // The other automatic guns.
+    {.name = "AK47", .weapon = "ak47", .ammo = 90, .addWeapon = AddAk47, .rigModel = RigAk47},
+    {.name = "Minigun", .weapon = "minigun", .ammo = 150, .addWeapon = AddMinigun, .rigModel = RigMinigun},
+    {.name = "Buttercup",
+     .weapon = "buttercup",
+     .ammo = 100,
+     .addWeapon = AddButtercup,
+     .rigModel = RigButtercup},
+    {.name = "Bulldog", .weapon = "bulldog", .ammo = 30, .addWeapon = AddBulldog, .rigModel = RigBulldog},
 };
 
 /// Across, up and ahead.

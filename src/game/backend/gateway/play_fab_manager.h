@@ -10,6 +10,7 @@
 #include "base/calendar.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/instance.h"
+#include "game/backend/gateway/record_keys.h"
 
 namespace railhead {
 
@@ -40,6 +41,8 @@ public:
 
     static constexpr Instance<PlayFabManager> instance{};
     static constexpr float kAutoLoginSeconds = 3;
+    /// The record in which a bot account keeps the kind it plays.
+    static constexpr std::string_view botType = records::kBotType;
 
     /// The game's name at the accounts service, which sends it with requests that need no login.
     std::string TitleId;

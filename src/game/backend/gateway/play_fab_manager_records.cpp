@@ -45,7 +45,7 @@ void PlayFabManager::UpdateWeaponSelections(std::string data) {
 }
 
 void PlayFabManager::SetBotType(std::string type) {
-    SetPlayerData(records::kBotType, std::move(type));
+    SetPlayerData(botType, std::move(type));
 }
 
 void PlayFabManager::UpdateSkin(std::string_view key, std::string value) {

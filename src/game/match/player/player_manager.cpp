@@ -3,6 +3,7 @@
 #include "engine/animation/animator.h"
 #include "engine/effects/ribbon.h"
 #include "engine/navigation/nav_agent.h"
+#include "engine/physics/character_controller.h"
 #include "engine/ui/image.h"
 #include "engine/view/mesh_renderer.h"
 #include "game/common/layers.h"
@@ -24,6 +25,9 @@ namespace {
 /// Red sees the field from the other end, and a little nearer.
 constexpr float kRedFollowDepth = 11;
 constexpr float kRedAimingDepth = 12.5f;
+/// Players step aside from one another on one spot each their own way: a turn this size apart per actor
+/// number never repeats a heading closely among the few players of a room.
+constexpr float kSideStepTurn = 137.5f;
 
 void SetYaw(Object& object, float yaw) {
     const Vec3 angles = EulerAngles(object.LocalRotation());
@@ -48,6 +52,8 @@ void PlayerManager::OnCreate() {
     }
     CheckTeam();
     playerID = OwnerActor();
+    if (const Ref<CharacterController> body = GetObject().Get<CharacterController>())
+        body->sideStepYaw = static_cast<float>(playerID) * kSideStepTurn;
     if (const Ref<PlayerShield> shield = GetObject().Get<PlayerShield>()) playerShield = shield;
     SetNickName();
     SetSkin();

@@ -39,7 +39,8 @@ void BotsManager::IsBot(std::string_view value) {
         return;
     }
     const PlayFabManager* gateway = PlayFabManager::instance.Get();
-    const std::optional<std::string> stored = gateway ? gateway->Record(records::kBotType) : std::nullopt;
+    const std::optional<std::string> stored =
+        gateway ? gateway->Record(PlayFabManager::botType) : std::nullopt;
     // A kind that no steering goes by would leave the bot without an avatar.
     SetBotType(NameOf(BotKindNamed(stored.value_or(""))));
     if (PersistentMenuManager::instance) PersistentMenuManager::instance->DisableStats();

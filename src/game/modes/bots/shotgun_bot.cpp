@@ -8,8 +8,6 @@ namespace railhead {
 namespace {
 
 constexpr std::string_view kShoot = "ShootTarget";
-constexpr float kShootRadius = 5.5f;
-constexpr float kDetectionRadius = 7.5f;
 constexpr float kFirstArrival = 6;
 constexpr float kShotInterval = 0.5f;
 constexpr float kCycle = 1;
@@ -53,7 +51,7 @@ void ShotgunBot::FixedUpdate() {
         return;
     }
     const auto mayShoot = [this](Vec3 position) { return !shootTarget || Same(*shootTarget, position); };
-    if (const std::optional<Vec3> close = FirstOpponentWithin(kShootRadius, mayShoot)) {
+    if (const std::optional<Vec3> close = FirstOpponentWithin(shootRadius, mayShoot)) {
         shootTarget = Near(*close);
         agent->Stop();
         return;
@@ -61,7 +59,7 @@ void ShotgunBot::FixedUpdate() {
     const auto mayChase = [this](Vec3 position) {
         return !shootTarget || !Same(position, agent->Destination());
     };
-    if (const std::optional<Vec3> near = FirstOpponentWithin(kDetectionRadius, mayChase)) {
+    if (const std::optional<Vec3> near = FirstOpponentWithin(detectionRadius, mayChase)) {
         agent->SetDestination(Near(*near));
         isRunning = true;
     }

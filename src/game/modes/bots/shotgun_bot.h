@@ -25,6 +25,9 @@ private:
     /// in turn, and the shotgun fires on each release.
     std::optional<Vec3> shootTarget;
     bool isShooting = false;
+    /// An opponent this near is shot at; one a little farther off is chased.
+    float shootRadius = 5.5f;
+    float detectionRadius = 7.5f;
 };
 
 }  // namespace railhead

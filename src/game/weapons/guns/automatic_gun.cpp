@@ -47,11 +47,23 @@ void Stop(const Ref<ParticleEffect>& effect) {
 }  // namespace
 
 void AutomaticGun::DeclareCalls(CallTable& calls) const {
-    calls.Add<&AutomaticGun::_StartMuzzleFlash>("_StartMuzzleFlash", From::Anyone);
+    calls.Add<&AutomaticGun::_StartMuzzleFlash>(profile_.startCall, From::Anyone);
     calls.Add<&AutomaticGun::_SwitchMuzzle>("_SwitchMuzzle", From::Owner);
 }
 
+void AutomaticGun::SetDamage(float min, float max) {
+    minDmg = minDmgUltimate = min;
+    maxDmg = maxDmgUltimate = max;
+}
+
 void AutomaticGun::StartWeapon() {
+    if (profile_.continuous) {
+        if (IsMine()) {
+            StartRoutine(kFireRoutine, _Fire());
+        } else {
+            StartRoutine(kSyncFireRoutine, _SyncFire());
+        }
+    }
     if (IsMine()) {
         const std::optional<DamageConfig> normal = title::Range(profile_.damageKey);
         const std::optional<DamageConfig> ultimate = title::Range(profile_.ultimateDamageKey);
@@ -110,7 +122,9 @@ void AutomaticGun::StartMuzzleFlash(std::uint8_t toggle) {
 
 void AutomaticGun::CheckIsAiming() {
     if (!IsMine() || !playerMove) return;
-    if (!playerMove->aim) return Release();
+    // The dead keep the stick where it was, so the death ends the firing; the next deflection starts it anew.
+    if (profile_.firesOnDeflection && syncFire && Dead()) StartMuzzleFlash(kStop);
+    if (!(profile_.firesOnDeflection ? isAiming : playerMove->aim)) return Release();
 
     const float ammo = playerAmmo ? playerAmmo->currentAmmo : 0;
     if (ammo <= 0 && fire) {
@@ -146,7 +160,7 @@ void AutomaticGun::StopNoAmmo() {
 }
 
 void AutomaticGun::CheckIfCanShoot() {
-    if (!playerMove || !playerMove->aim) return;
+    if (!playerMove || !playerMove->aim || profile_.fade == GunProfile::Fade::None) return;
     const bool fade = !playerAmmo || playerAmmo->currentAmmo <= 0;
     if (fade == fadeLine) return;
     SetLineAlpha(fade ? profile_.fadedAlpha : profile_.normalAlpha);
@@ -159,25 +173,33 @@ void AutomaticGun::_StartMuzzleFlash(std::uint8_t toggle) {
         return log::Warning("Ignored a start of firing of {} from player {}, who does not own it",
                             GetObject().Path(), Sender());
     }
-    StopRoutine(kFireRoutine);
-    StopRoutine(kSyncFireRoutine);
+    // The guns that fire all along only watch `syncFire`, and leave their aim line to the aim check.
+    const bool followed = !profile_.continuous;
+    if (followed) {
+        StopRoutine(kFireRoutine);
+        StopRoutine(kSyncFireRoutine);
+    }
     if (toggle != kStart) {
         Stop(muzzleFlash);
         Stop(muzzleFlashUltimate);
         syncFire = false;
-        ShowAimLine(false);
+        if (followed) ShowAimLine(false);
         if (AudioManager::instance) AudioManager::instance->Stop3DSound(shootLayer);
         return;
     }
-    Play(Ultimate() ? muzzleFlashUltimate : muzzleFlash);
+    if (!profile_.blasts) Play(Ultimate() ? muzzleFlashUltimate : muzzleFlash);
     syncFire = true;
-    if (IsMine()) {
-        StartRoutine(kFireRoutine, _Fire());
-    } else {
-        StartRoutine(kSyncFireRoutine, _SyncFire());
+    if (followed) {
+        if (IsMine()) {
+            StartRoutine(kFireRoutine, _Fire());
+        } else {
+            StartRoutine(kSyncFireRoutine, _SyncFire());
+        }
+        ShowAimLine(true);
     }
-    ShowAimLine(true);
-    if (AudioManager::instance) AudioManager::instance->Play3DSound(shootLayer, GetObject());
+    // A blasting gun's sound comes with each blast.
+    if (AudioManager::instance && !profile_.blasts)
+        AudioManager::instance->Play3DSound(shootLayer, GetObject());
 }
 
 void AutomaticGun::_SwitchMuzzle(std::uint8_t muzzletype) {
@@ -192,8 +214,10 @@ void AutomaticGun::_SwitchMuzzle(std::uint8_t muzzletype) {
 
 Routine AutomaticGun::_Fire() {
     const float interval = profile_.interval;
+    if (profile_.firstShotDelay > 0) co_await Seconds(profile_.firstShotDelay);
     while (true) {
-        FireOnce();
+        // A gun that fires all along shoots on its own clock, so a short tap may come between two shots.
+        if (fire || !profile_.continuous) FireOnce();
         co_await Seconds(interval);
     }
 }
@@ -201,17 +225,30 @@ Routine AutomaticGun::_Fire() {
 Routine AutomaticGun::_SyncFire() {
     const float interval = profile_.replayInterval;
     while (true) {
-        if (const std::optional<CastHit> hit = CastShot(profile_.replayRange))
-            PlaceImpact(hit->GetObject().tag == tags::kPlayer, hit->point);
+        if (profile_.continuous) {
+            while (!syncFire) co_await NextFrame();
+        }
+        ReplayOnce();
         co_await Seconds(interval);
+        if (profile_.continuous) co_await NextFrame();
     }
 }
 
+void AutomaticGun::ReplayOnce() {
+    if (profile_.blasts) Blast();
+    if (const std::optional<CastHit> hit = CastShot(profile_.replayRange, profile_.replaySpread))
+        PlaceImpact(hit->GetObject().tag == tags::kPlayer, hit->point);
+}
+
 void AutomaticGun::FireOnce() {
-    SwitchMuzzleIfNeeded();
+    if (profile_.blasts) {
+        Blast();
+    } else {
+        SwitchMuzzleIfNeeded();
+    }
     if (playerAmmo) playerAmmo->DecreaseAmmo();
     dmg = Ultimate() ? RandomRange(minDmgUltimate, maxDmgUltimate) : RandomRange(minDmg, maxDmg);
-    ProcessHit(CastShot(profile_.range));
+    ProcessHit(CastShot(profile_.range, profile_.spread));
 
     const bool hit = std::exchange(dealtDamage, false);
     if (hit && LocalPlayerData::instance) LocalPlayerData::instance->AddDamageDealt(dmg);
@@ -219,7 +256,25 @@ void AutomaticGun::FireOnce() {
         WeaponStatsManager::instance->UpdateWeaponStats(
             profile_.statName, hit ? WeaponStatsManager::kHit : WeaponStatsManager::kMiss, 1);
     }
-    if (VibrationsManager::instance) VibrationsManager::instance->Rigid();
+    if (VibrationsManager* haptics = VibrationsManager::instance.Get()) {
+        if (profile_.blasts) {
+            haptics->Selection();
+        } else {
+            haptics->Rigid();
+        }
+    }
+}
+
+void AutomaticGun::Blast() {
+    if (ParticlePool::instance && firePoint) {
+        Object& blast = Ultimate() ? ParticlePool::instance->GetShotgunUltimateParticle()
+                                   : ParticlePool::instance->GetShotgunParticle();
+        blast.SetPosition(firePoint->Position());
+        blast.SetLocalRotation(firePoint->Rotation());
+        blast.SetActive(true);
+    }
+    if (AudioManager::instance)
+        AudioManager::instance->Play3DSoundRandom(shootLayer, GetObject(), AudioManager::instance->shotgun2);
 }
 
 void AutomaticGun::SwitchMuzzleIfNeeded() {
@@ -228,8 +283,15 @@ void AutomaticGun::SwitchMuzzleIfNeeded() {
     Call<&AutomaticGun::_SwitchMuzzle>(Target::All, ultimateMuzzle ? kUltimateMuzzle : kNormalMuzzle);
 }
 
-std::optional<CastHit> AutomaticGun::CastShot(float reach) const {
-    return GetRuntime().Use<Physics>().Raycast(firePointOffset(), firePointOffsetForward(), reach,
+std::optional<CastHit> AutomaticGun::CastShot(float reach, Vec2 spread) const {
+    Vec3 direction = firePointOffsetForward();
+    if (spread != Vec2(0)) {
+        // The stray is drawn in the fire point's own axes, its scale included.
+        const Vec3 local{RandomRange(-spread.x, spread.x), RandomRange(-spread.y, spread.y), 1};
+        direction =
+            firePoint ? firePoint->Rotation() * (local * firePoint->Scale()) : GetObject().Rotation() * local;
+    }
+    return GetRuntime().Use<Physics>().Raycast(firePointOffset(), direction, reach,
                                                QueryFilter(kShotMask, Triggers::Ignore));
 }
 
@@ -247,7 +309,7 @@ void AutomaticGun::ProcessHit(const std::optional<CastHit>& hit) {
             return;
         }
         if (const Ref<PlayerHealth> victim = OpposingPlayer(struck)) {
-            victim->TakeDamage(DamageToPlayer(*hit), profile_.weaponByte, GetObject().Position(), hit->point,
+            victim->TakeDamage(DamageAt(*hit), profile_.weaponByte, GetObject().Position(), hit->point,
                                Ultimate(), false);
             if (sounds) sounds->PlayDamage();
             dealtDamage = true;
@@ -258,7 +320,7 @@ void AutomaticGun::ProcessHit(const std::optional<CastHit>& hit) {
     }
     if (struck.tag == tags::kDestroyable) {
         if (const Ref<Health> target = OpposingHealth(struck)) {
-            target->AddDamage(ToByte(dmg), profile_.weaponByte);
+            target->AddDamage(ToByte(DamageAt(*hit)), profile_.weaponByte);
             if (sounds) sounds->PlayDamage();
             dealtDamage = true;
             if (game) game->ActivateHitmarker();
@@ -270,7 +332,8 @@ void AutomaticGun::ProcessHit(const std::optional<CastHit>& hit) {
 Object& AutomaticGun::GetCollisionParticle(bool player) {
     ParticlePool& pool = *ParticlePool::instance;
     if (Ultimate()) return pool.GetProjectileUltimateCollision();
-    return player ? pool.GetPlayerProjectileCollision() : pool.GetProjectileCollision();
+    return player && profile_.playerImpacts ? pool.GetPlayerProjectileCollision()
+                                            : pool.GetProjectileCollision();
 }
 
 void AutomaticGun::PlaceImpact(bool player, Vec3 point) {
@@ -291,12 +354,17 @@ Vec3 AutomaticGun::firePointOffsetForward() const {
 }
 
 void AutomaticGun::MoveAimLine() {
-    LRhit = CastShot(profile_.range);
+    const float length = profile_.aimLineLength;
+    if (length <= 0) LRhit = CastShot(profile_.range);
     if (!lineRenderer) return;
     lineRenderer->points.resize(2);
     lineRenderer->points[0] = firePoint ? firePoint->Position() : firePointOffset();
-    lineRenderer->points[1] =
-        LRhit ? LRhit->point : firePointOffset() + profile_.range * firePointOffsetForward();
+    if (length > 0) {
+        lineRenderer->points[1] = firePointOffset() + length * firePointOffsetForward();
+    } else {
+        lineRenderer->points[1] =
+            LRhit ? LRhit->point : firePointOffset() + profile_.range * firePointOffsetForward();
+    }
 }
 
 void AutomaticGun::ShowAimLine(bool shown) {
@@ -306,11 +374,15 @@ void AutomaticGun::ShowAimLine(bool shown) {
 void AutomaticGun::SetLineAlpha(float alpha) {
     if (!lineRenderer) return;
     lineRenderer->startColour = kWhite.WithAlpha(alpha);
-    lineRenderer->endColour = kWhite.WithAlpha(alpha);
+    if (profile_.fade == GunProfile::Fade::BothEnds) lineRenderer->endColour = kWhite.WithAlpha(alpha);
 }
 
 bool AutomaticGun::Ultimate() const {
     return playerManager && playerManager->ultimateMode;
+}
+
+bool AutomaticGun::Dead() const {
+    return playerHealth && playerHealth->dead;
 }
 
 }  // namespace railhead

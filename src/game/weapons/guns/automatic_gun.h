@@ -16,7 +16,9 @@ class ParticleEffect;
 /// shot and decides what it hit; every other copy replays the rhythm with rays that only place impacts. One
 /// call starts and stops the firing on every copy, another switches the flash when the ultimate changes.
 ///
-/// Each automatic gun is this mechanism with its own `GunProfile`, plus the steps it does its own way.
+/// Each automatic gun is this mechanism with its own `GunProfile`, plus the steps it does its own way: its
+/// cadence, reach and spread, whether its routines follow the start and stop or run all along, what pulls its
+/// trigger, and whether it flashes or blasts.
 class AutomaticGun : public Weapon {
 public:
     /// Its first child is the origin of every ray.
@@ -73,8 +75,11 @@ protected:
     void WriteState(StateWriter& state) override;
     void ReadState(StateReader& state) override;
 
-    /// What a shot does to the opponent it has hit; the roll, unless the gun falls off with distance.
-    virtual float DamageToPlayer(const CastHit& /*hit*/) const { return dmg; }
+    /// What a shot does to the opponent or the deployable it has hit; the roll, unless the gun falls off with
+    /// distance.
+    virtual float DamageAt(const CastHit& /*hit*/) const { return dmg; }
+    /// The damage ranges until the title data gives them.
+    void SetDamage(float min, float max);
 
 private:
     Routine _Fire();
@@ -83,14 +88,18 @@ private:
     /// The release of the aim stick, which also ends firing when the shield goes up.
     void Release();
     void FireOnce();
+    void ReplayOnce();
     void SwitchMuzzleIfNeeded();
-    std::optional<CastHit> CastShot(float reach) const;
+    /// The pooled blast at the muzzle and a blast sound, for the guns that blast.
+    void Blast();
+    std::optional<CastHit> CastShot(float reach, Vec2 spread = {}) const;
     void ProcessHit(const std::optional<CastHit>& hit);
     void PlaceImpact(bool player, Vec3 point);
     void MoveAimLine();
     void ShowAimLine(bool shown);
     void SetLineAlpha(float alpha);
     bool Ultimate() const;
+    bool Dead() const;
 
     GunProfile profile_;
 };

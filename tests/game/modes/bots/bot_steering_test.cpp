@@ -42,10 +42,8 @@ float FromCart(Client& client) {
     });
 }
 
-TEST(BotSteering, BotsOfEveryKindRunToTheCartInAMatch) {
-    harness::GameCluster game;
-    game.AddBots(5);
-    GameClient& person = game.AddPlayer();
+/// Five bots and a person, from Play to every avatar in the map.
+void StartMatch(harness::GameCluster& game, GameClient& person) {
     const auto searching = [&] {
         return std::ranges::all_of(game.Bots(), [](Client* bot) {
             return bot->Do([] { return BotsManager::instance && BotsManager::instance->isBot; });
@@ -61,6 +59,18 @@ TEST(BotSteering, BotsOfEveryKindRunToTheCartInAMatch) {
                std::ranges::all_of(game.Bots(), [](Client* bot) { return HasAvatar(*bot); });
     };
     ASSERT_TRUE(game.RunUntil(spawned, 60s));
+}
+
+bool Aiming(Client& bot) {
+    return bot.Do(
+        [] { return !IsZero(GameManager::instance->localPlayer->Get<PlayerMove>()->r_moveDirection); });
+}
+
+TEST(BotSteering, BotsOfEveryKindRunToTheCartInAMatch) {
+    harness::GameCluster game;
+    game.AddBots(5);
+    GameClient& person = game.AddPlayer();
+    ASSERT_NO_FATAL_FAILURE(StartMatch(game, person));
 
     int rifles = 0;
     int shotguns = 0;
@@ -94,10 +104,7 @@ TEST(BotSteering, BotsOfEveryKindRunToTheCartInAMatch) {
 
     // Both teams are at the cart now, within reach of each other: every bot aims, and so fires.
     std::set<std::string> aimed;
-    const auto aiming = [](Client& bot) {
-        return bot.Do(
-            [] { return !IsZero(GameManager::instance->localPlayer->Get<PlayerMove>()->r_moveDirection); });
-    };
+    const auto aiming = Aiming;
     const bool allAimed = game.RunUntil(
         [&] {
             for (Client* bot : game.Bots()) {
@@ -166,6 +173,54 @@ TEST(BotSteering, BotsOfEveryKindRunToTheCartInAMatch) {
     for (Client* bot : game.Bots()) bot->Do([] { GameManager::instance->isActive = false; });
     game.Run(1s);
     for (Client* bot : game.Bots()) EXPECT_FALSE(aiming(*bot)) << bot->Name();
+    EXPECT_EQ(game.ErrorCount(), 0);
+}
+
+TEST(BotSteering, ARifleBotsTargetThatIsDestroyedCountsAsNone) {
+    harness::GameCluster game;
+    game.AddBots(5);
+    GameClient& person = game.AddPlayer();
+    ASSERT_NO_FATAL_FAILURE(StartMatch(game, person));
+    const auto rifle = std::ranges::find_if(game.Bots(), [](Client* bot) {
+        return bot->Do(
+            [] { return static_cast<bool>(GameManager::instance->localPlayer->Get<AssaultRifleBot>()); });
+    });
+    ASSERT_NE(rifle, game.Bots().end());
+    Client& bot = **rifle;
+    // At its base, far from every opponent, a stand-in for one appears beside it.
+    const auto decoy = [&] {
+        return bot.Do([] {
+            Object& avatar = *GameManager::instance->localPlayer;
+            const Layer opponents =
+                Rooms().LocalPlayer().GetTeam() == Team::Red ? layers::kBlue : layers::kRed;
+            Object& standIn = Runtime::Current().GetScenes().Active().Create(
+                "StandIn", avatar.Position() + 3.0f * avatar.Forward());
+            standIn.layer = opponents;
+            standIn.tag = "Player";
+            standIn.Add<SphereCollider>().SetRadius(0.5f);
+            return Ref<Object>(standIn);
+        });
+    };
+    ASSERT_FALSE(Aiming(bot));
+
+    // Gone before the reaction time is up: the bot never takes aim.
+    const Ref<Object> early = decoy();
+    game.Run(0.5s);
+    bot.Do([&] { early->Destroy(); });
+    bool aimed = false;
+    for (int frame = 0; frame < 90; ++frame) {
+        game.Step();
+        aimed = aimed || Aiming(bot);
+    }
+    EXPECT_FALSE(aimed);
+
+    // Gone while aimed at: the aim drops at once.
+    const Ref<Object> late = decoy();
+    ASSERT_TRUE(game.RunUntil([&] { return Aiming(bot); }, 3s));
+    bot.Do([&] { late->Destroy(); });
+    game.Step();
+    game.Step();
+    EXPECT_FALSE(Aiming(bot));
     EXPECT_EQ(game.ErrorCount(), 0);
 }
 

@@ -1,0 +1,100 @@
+#!/usr/bin/env python3
+"""Plays many whole matches with railhead-sim, a few at a time, and tallies how they went.
+
+    tools/sim/tally.py [--seeds 1-20] [--jobs 3] [--twice] [-- MATCH OPTIONS]
+
+Each seed is played on each map, with and without a bad line (150 ms each way and 5 % loss). A match fails
+when the program says so, or when it ends without kills on both sides or with a client outside the menu.
+With --twice every match is played again and its digest compared.
+"""
+
+import argparse
+import json
+import subprocess
+import sys
+from collections import Counter
+from concurrent.futures import ThreadPoolExecutor
+from pathlib import Path
+
+MAPS = ("Westland", "RedGulch")
+LINES = {"clean": [], "bad": ["--latency", "150", "--loss", "0.05"]}
+SIM = Path(__file__).resolve().parents[2] / "build" / "bin" / "railhead-sim"
+
+
+def play(seed, map_name, line, extra):
+    words = [str(SIM), "match", "--seed", str(seed), "--map", map_name, *LINES[line], *extra]
+    run = subprocess.run(words, capture_output=True, text=True)
+    lines = run.stdout.strip().splitlines()
+    report = json.loads(lines[-1]) if lines else {}
+    return {"seed": seed, "map": map_name, "line": line, "code": run.returncode, "report": report,
+            "said": run.stderr.strip().splitlines()[-3:]}
+
+
+def failure(match):
+    report = match["report"]
+    if not report:
+        return "no report: " + " / ".join(match["said"])
+    clients = report.get("clients", [])
+    kills = Counter()
+    for client in clients:
+        kills[client["team"]] += client["kills"]
+    causes = []
+    if match["code"] != 0:
+        causes.append(f"exit {match['code']}")
+    if not report.get("agree"):
+        causes.append("clients disagree")
+    if report.get("errors"):
+        causes.append(f"{report['errors']} errors")
+    if report.get("map") != match["map"]:
+        causes.append(f"played {report.get('map')}")
+    if kills["Blue"] == 0 or kills["Red"] == 0:
+        causes.append(f"kills {dict(kills)}")
+    if any(client["scene"] != "MatchMaking" for client in clients):
+        causes.append("not everyone is back in the menu")
+    for stuck in report.get("stuck", []):
+        causes.append(f"{stuck['name']} stuck {stuck['seconds']:.0f} s at ({stuck['x']:.1f}, {stuck['z']:.1f})")
+    return "; ".join(causes)
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--seeds", default="1-20", help="a range A-B")
+    parser.add_argument("--jobs", type=int, default=3)
+    parser.add_argument("--twice", action="store_true", help="play each match again and compare digests")
+    parser.add_argument("extra", nargs="*", help="more options for railhead-sim match")
+    options = parser.parse_args()
+    first, last = (int(part) for part in options.seeds.split("-"))
+    plan = [(seed, map_name, line) for line in LINES for map_name in MAPS for seed in range(first, last + 1)]
+    rounds = 2 if options.twice else 1
+    with ThreadPoolExecutor(options.jobs) as pool:
+        played = [list(pool.map(lambda step: play(*step, options.extra), plan)) for _ in range(rounds)]
+
+    wins = Counter()
+    failed = []
+    for match in played[0]:
+        report = match["report"]
+        wins[(match["line"], report.get("result", "none"))] += 1
+        if cause := failure(match):
+            failed.append(f"seed {match['seed']} {match['map']} {match['line']}: {cause}")
+    if options.twice:
+        for once, again in zip(*played):
+            if once["report"].get("digest") != again["report"].get("digest"):
+                failed.append(f"seed {once['seed']} {once['map']} {once['line']}: the digest differs")
+    play_to_full = {}
+    for match in played[0]:
+        play_to_full.setdefault(match["line"], []).append(match["report"].get("play_to_full_s") or 0)
+    summary = {
+        "matches": len(plan) * rounds,
+        "wins": {f"{line} {result}": count for (line, result), count in sorted(wins.items())},
+        "hand_wins": sum(1 for m in played[0] if m["report"].get("result") ==
+                         next((c["team"] for c in m["report"].get("clients", []) if not c["bot"]), None)),
+        "play_to_full_s": {line: {"median": sorted(times)[len(times) // 2], "max": max(times)}
+                           for line, times in play_to_full.items()},
+        "failed": failed,
+    }
+    print(json.dumps(summary, indent=2))
+    return 1 if failed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
