@@ -35,6 +35,8 @@ void FillLibrary(AudioManager& audio) {
     audio.shieldActivated = LoadSound("match/shield_activated");
     audio.shieldDeactivated = LoadSound("match/shield_deactivated");
     audio.shieldDamageReceived = LoadSound("match/shield_hit");
+    audio.shieldBroken = LoadSound("match/shield_broken");
+    audio.meleeHit = LoadSound("match/melee_hit");
     audio.sentrySpawned = LoadSound("match/sentry_spawned");
     audio.sentryActivated = LoadSound("match/sentry_activated");
     audio.explosion = LoadVariants("match/explosion", 3);

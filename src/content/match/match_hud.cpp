@@ -8,6 +8,7 @@
 #include "game/match/hud/follow_match_canvas.h"
 #include "game/match/hud/hit_marker.h"
 #include "game/match/player/player_move.h"
+#include "game/match/secondary_manager.h"
 #include "game/match/ultimate_manager.h"
 
 namespace railhead {
@@ -22,6 +23,7 @@ constexpr float kSmallButton = kTouchSize;
 /// As wide as the kit makes an action button.
 constexpr float kActionButton = 136;
 constexpr Vec2 kUltimatePlace{-432, 376};
+constexpr Vec2 kTacticalPlace{-176, 472};
 /// The glow reaches this far past the button.
 constexpr float kGlowScale = 1.9f;
 constexpr float kVitalsHeight = 80;
@@ -142,7 +144,16 @@ MatchHud BuildMatchHud(Object& root) {
     AddAction(buttons, "RollButton", "roll", {-496, 128}, Key::Space, "Space")
         .button.Wire(actions, &PlayerActions::Roll);
     hud.ultimate = AddUltimate(buttons);
-    const ActionButton tactical = AddAction(buttons, "TacticalButton", "shield", {-176, 472}, Key::E, "E");
+    // One of the two tactical controls is shown, by the chosen item. The shield is held, and a finger that
+    // slides from it aims; the others are pressed.
+    const ActionButton shield = AddAction(buttons, "ShieldButton", "shield", kTacticalPlace, Key::E, "E");
+    shield.button.held.Subscribe(controls, [&controls](bool held) { controls.ActivateShield(held); });
+    shield.button.GetObject().Add<ItemEventTrigger>(
+        [&](ItemEventTrigger& added) { added.lookJoystick = hud.lookJoystick; });
+    shield.progress.fillAmount = 1;
+    controls.JoystickButton = shield.button.GetObject();
+    controls.JoystickButtonProgress = shield.progress;
+    const ActionButton tactical = AddAction(buttons, "TacticalButton", "melee", kTacticalPlace, Key::E, "E");
     tactical.button.Wire(controls, &ControlsManager::ActivateSecondary);
     controls.StandardButton = tactical.button.GetObject();
     controls.StandardButtonIcon = tactical.button.icon;
@@ -152,6 +163,10 @@ MatchHud BuildMatchHud(Object& root) {
     detonate.button.Wire(controls, &ControlsManager::ActivateSpecial);
     detonate.button.GetObject().SetActive(false);
     hud.detonateButton = detonate.button.GetObject();
+    controls.MeleeIcon = "icons/melee";
+    controls.SentryIcon = "icons/turret";
+    tactical.button.GetObject().SetActive(false);
+    buttons.GetObject().Add<SecondaryManager>();
 
     // Under the scoreboard's toggle and the kill count, which hold the corner itself.
     Widget& corner = AddRow(

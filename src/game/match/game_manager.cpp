@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "base/log.h"
+#include "engine/core/preferences.h"
 #include "engine/core/registry.h"
 #include "engine/core/runtime.h"
 #include "engine/navigation/navigation.h"
@@ -25,6 +26,7 @@
 #include "game/match/player/player_health.h"
 #include "game/match/player/player_manager.h"
 #include "game/match/player/player_shield.h"
+#include "game/match/secondary_manager.h"
 #include "game/match/ultimate_manager.h"
 #include "game/matchmaking/match_making.h"
 #include "game/modes/bots/bot_kind.h"
@@ -134,6 +136,11 @@ void GameManager::InitAfterTeamJoin() {
     if (ScoreboardManager::instance) ScoreboardManager::instance->StartAfterTeamJoin();
     if (replenisherBlue) replenisherBlue->StartAfterTeamJoin();
     if (replenisherRed) replenisherRed->StartAfterTeamJoin();
+    // The tactical item chosen in an earlier match.
+    if (const Preferences& preferences = GetRuntime().GetPreferences();
+        SecondaryManager::instance && preferences.Has(SecondaryManager::kStoredChoice)) {
+        SecondaryManager::instance->SelectSecondary(preferences.GetString(SecondaryManager::kStoredChoice));
+    }
     if (MatchMaking::instance) MatchMaking::instance->SetChatToTeams();
 }
 

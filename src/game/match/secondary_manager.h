@@ -26,6 +26,9 @@ public:
     /// By the enumerator's name. What the other items have placed goes, even when this one is still locked.
     void SelectSecondary(std::string_view secondary);
 
+    /// The name that `SelectSecondary` takes for an item.
+    static std::string_view Name(SecondaryWeapon item);
+
     // These check no level.
     void SelectTacticalShield();
     void SelectMelee();

@@ -2,6 +2,7 @@
 
 #include "content/maps/map_scene.h"
 #include "content/match/effects/pooled_effects.h"
+#include "content/match/match_room.h"
 #include "content/registry.h"
 #include "engine/core/assets.h"
 #include "engine/core/registry.h"
@@ -18,6 +19,7 @@
 #include "game/match/player/player_health.h"
 #include "game/match/player/player_manager.h"
 #include "game/match/player/player_move.h"
+#include "game/match/player/player_shield.h"
 #include "game/match/ultimate_manager.h"
 #include "game/matchmaking/match_making.h"
 #include "game/modes/payload/payload_manager.h"
@@ -82,22 +84,7 @@ class MapPickups : public testing::Test {
 protected:
     MapPickups() {
         room.GiveTitleData();
-        const std::array teams{Team::Blue, Team::Red, Team::Blue};
-        for (std::size_t i = 0; i < teams.size(); ++i) {
-            OneRoom::Member& member = room[i];
-            member.Build([&] {
-                Object& lobby = member.client.GetRuntime().GetScenes().Persistent().Create("MatchMaking");
-                lobby.Add<MatchMaking>().SetEnabled(false);
-            });
-            member.Do([&] { MatchMaking::instance->SetPlayerTeam(teams[i]); });
-        }
-        room.cluster.Run(0.5s);
-        room[0].Do([] { Rooms().LoadScene(kPickupsMap); });
-        room.Await([&] {
-            return std::ranges::all_of(room.Members(), [&](OneRoom::Member& member) {
-                return member.Do([&] { return Runtime::Current().FindAll<PlayerManager>().size() == 3; });
-            });
-        });
+        StartMatch(room, std::array{Team::Blue, Team::Red, Team::Blue}, kPickupsMap);
         room.cluster.Run(0.5s);
         // Out of the reach of its base's station, which would heal it.
         Put(0, kAway);
@@ -111,15 +98,7 @@ protected:
         return *all.front();
     }
     /// The copy on `viewer` of the avatar that `owner` controls.
-    Object& CopyOf(std::size_t owner, std::size_t viewer) {
-        const int actor = room[owner].Do([] { return Rooms().LocalPlayer().Actor(); });
-        return room[viewer].Do([&]() -> Object& {
-            for (const Ref<PlayerManager>& avatar : Runtime::Current().FindAll<PlayerManager>()) {
-                if (avatar->playerID == actor) return avatar->GetObject();
-            }
-            throw std::runtime_error("no copy");
-        });
-    }
+    Object& CopyOf(std::size_t owner, std::size_t viewer) { return AvatarCopy(room, owner, viewer); }
     /// Jumps the avatar of `owner` there, and waits until the others have seen it arrive.
     void Put(std::size_t owner, Vec3 at) {
         room[owner].Do([&] { Own().Get<PhotonTransformViewPlayer>()->Teleport(Flat(at) + kUp * 5.0f); });
@@ -376,6 +355,7 @@ TEST_F(MapPickups, OnlyTheOwnTeamsStationHealsAndOnlyWhileItStandsThere) {
     room[0].Do([] {
         Own().Get<PlayerHealth>()->HurtSelf(60, 0);
         Own().Get<PlayerAmmo>()->currentAmmo = 20;
+        Own().Get<PlayerShield>()->health = 200;
     });
 
     // The other team's station is noted, and does nothing else.
@@ -386,7 +366,7 @@ TEST_F(MapPickups, OnlyTheOwnTeamsStationHealsAndOnlyWhileItStandsThere) {
         EXPECT_FALSE(manager()->replenishing);
     });
 
-    // Its own heals 4 each twentieth of a second and refills the rounds 4 at a time.
+    // Its own heals 4 each twentieth of a second and refills the rounds and the shield 4 at a time.
     Put(0, kAway);
     Put(0, at(own));
     EXPECT_NEAR(health(), 40 + 40, 4);
@@ -396,6 +376,11 @@ TEST_F(MapPickups, OnlyTheOwnTeamsStationHealsAndOnlyWhileItStandsThere) {
         EXPECT_EQ(Own().Get<PlayerHealth>()->currentHealth, 100);
         EXPECT_EQ(Own().Get<PlayerAmmo>()->currentAmmo, 100);
     });
+    // The shield fills as the health does, and the others see it as its owner does.
+    const int shield = room[0].Do([] { return Own().Get<PlayerShield>()->health; });
+    EXPECT_THAT(shield, testing::AllOf(testing::Gt(240), testing::Lt(300)));
+    Object& seen = CopyOf(0, 1);
+    room[1].Do([&] { EXPECT_EQ(seen.Get<PlayerShield>()->health, shield); });
     // Going in again does not heal twice as fast.
     Put(0, kAway);
     room[0].Do([] { Own().Get<PlayerHealth>()->HurtSelf(60, 0); });

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "content/match/match_room.h"
 #include "content/registry.h"
 #include "engine/animation/animator.h"
 #include "engine/core/scenes.h"
@@ -34,36 +35,13 @@ protected:
     explicit MatchAvatars(std::vector<Team> teams = {Team::Blue, Team::Red, Team::Blue})
         : room(static_cast<int>(teams.size()), {.maxPlayers = 6}, GameRegistry()) {
         room.GiveTitleData();
-        for (std::size_t i = 0; i < teams.size(); ++i) {
-            OneRoom::Member& member = room[i];
-            member.Build([&] {
-                Object& lobby = member.client.GetRuntime().GetScenes().Persistent().Create("MatchMaking");
-                // Only its team is used here; it stays off the network.
-                lobby.Add<MatchMaking>().SetEnabled(false);
-            });
-            member.Do([&] { MatchMaking::instance->SetPlayerTeam(teams[i]); });
-        }
-        room.cluster.Run(0.5s);
-        room[0].Do([] { Rooms().LoadScene("Westland"); });
-        room.Await([&] {
-            return std::ranges::all_of(room.Members(), [&](OneRoom::Member& member) {
-                return member.Do([&] { return AvatarsSeen() == room.Members().size(); });
-            });
-        });
+        StartMatch(room, teams);
     }
 
     static std::size_t AvatarsSeen() { return Runtime::Current().FindAll<PlayerManager>().size(); }
     static Object& Own() { return *GameManager::instance->localPlayer; }
     /// The copy on `viewer` of the avatar that `owner` controls.
-    Object& CopyOf(std::size_t owner, std::size_t viewer) {
-        const int actor = room[owner].Do([] { return Rooms().LocalPlayer().Actor(); });
-        return room[viewer].Do([&]() -> Object& {
-            for (const Ref<PlayerManager>& avatar : Runtime::Current().FindAll<PlayerManager>()) {
-                if (avatar->playerID == actor) return avatar->GetObject();
-            }
-            throw std::runtime_error("no copy");
-        });
-    }
+    Object& CopyOf(std::size_t owner, std::size_t viewer) { return AvatarCopy(room, owner, viewer); }
     Vec3 PositionOf(std::size_t owner, std::size_t viewer) {
         Object& copy = CopyOf(owner, viewer);
         return room[viewer].Do([&] { return copy.Position(); });
@@ -385,7 +363,7 @@ TEST_F(MatchAvatars, TheButtonsDoNothingWhileThereIsNoAvatar) {
     });
     room.cluster.Step();
     harness::UiDriver hand = Hand(0);
-    for (const char* button : {"RollButton", "UltimateButton", "TacticalButton", "VoiceButton", "Scoreboard"})
+    for (const char* button : {"RollButton", "UltimateButton", "ShieldButton", "VoiceButton", "Scoreboard"})
         hand.Press(button);
     for (const Key key : {Key::Space, Key::Q, Key::E, Key::Tab}) hand.PressKey(key);
     Touch(hand, "LookStick/Base");

@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include "content/match/match_room.h"
 #include "content/registry.h"
 #include "engine/core/scenes.h"
 #include "engine/navigation/bezier_path.h"
@@ -36,23 +37,8 @@ protected:
 
     MatchFight() : room(3, {.maxPlayers = 6}, GameRegistry()) {
         room.GiveTitleData();
-        for (std::size_t i = 0; i < kTeams.size(); ++i) {
-            OneRoom::Member& member = room[i];
-            member.Build([&] {
-                Object& lobby = member.client.GetRuntime().GetScenes().Persistent().Create("MatchMaking");
-                lobby.Add<MatchMaking>().SetEnabled(false);
-            });
-            member.Do([&] {
-                Rooms().SetNickname(fmt::format("Rider{}", i + 1));
-                MatchMaking::instance->SetPlayerTeam(kTeams[i]);
-            });
-        }
-        room.cluster.Run(0.5s);
-        room[0].Do([] { Rooms().LoadScene("Westland"); });
-        room.Await([&] {
-            return std::ranges::all_of(room.Members(), [](OneRoom::Member& member) {
-                return member.Do([] { return Runtime::Current().FindAll<PlayerManager>().size() == 3; });
-            });
+        StartMatch(room, kTeams, "Westland", [](Object& /*lobby*/, std::size_t member) {
+            Rooms().SetNickname(fmt::format("Rider{}", member + 1));
         });
         // Face to face by the track, which has open ground all along it, 8 units apart.
         const auto [from, to] = room[0].Do([] {

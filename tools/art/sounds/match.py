@@ -82,6 +82,8 @@ SOUNDS = {
     "shield_activated": (mix(hum(330, 335, 0.45), 0.4 * bell("E5")), -23),
     "shield_deactivated": (hum(330, 90, 0.3), -24),
     "shield_hit": (mix(strike(620, 0.06), 0.6 * burst(1500, 7000, 0.008, 13)), -19),
+    "shield_broken": (mix(burst(900, 8000, 0.09, 14), hum(420, 60, 0.5), (0.03, 0.7 * strike(480, 0.1))), -17),
+    "melee_hit": (mix(thump(180, 55, 0.05), 0.8 * knock(260, 3), 0.5 * burst(700, 4000, 0.015, 15)), -17),
     "sentry_spawned": (mix(thump(150, 60, 0.04), knock(300), (0.1, 0.5 * ratchet(5, 0.05))), -19),
     "sentry_activated": (mix(0.6 * ratchet(3, 0.04), (0.14, chime("A5 A6"))), -22),
     "ultimate_activated": (power_up(), -16),

@@ -48,6 +48,13 @@ def shield_wall():
     return Node("ShieldWall", team_pane(pane))
 
 
+def shield_gauge():
+    """A brass rod up the middle of the raised shield, whose height shows what the shield has left. Its origin
+    is at its foot, so that it shrinks downward."""
+    rod = cylinder(0.035, WALL_HEIGHT - 0.2, palette.BRASS, sides=6).move(y=(WALL_HEIGHT - 0.2) / 2)
+    return Node("ShieldGauge", rod)
+
+
 def melee():
     """A miner's pick with a hickory haft, its point forward."""
     haft = cylinder(0.04, 0.78, WALNUT, sides=6).move(y=0.22)
@@ -60,4 +67,4 @@ def melee():
     return Node("Melee", join([haft, wrap, eye, point, adze, band]))
 
 
-TACTICAL = [quantum_shield, shield_wall, melee]
+TACTICAL = [quantum_shield, shield_wall, shield_gauge, melee]

@@ -9,12 +9,15 @@
 #include "engine/effects/ribbon.h"
 #include "engine/model/model.h"
 #include "engine/physics/character_controller.h"
+#include "engine/physics/collider.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/view/camera.h"
 #include "engine/view/model_objects.h"
 #include "engine/view/vignette.h"
+#include "game/common/layers.h"
 #include "game/common/tags.h"
+#include "game/match/damage/health.h"
 #include "game/match/player/photon_animator_view_custom.h"
 #include "game/match/player/photon_transform_view_player.h"
 #include "game/match/player/player_ammo.h"
@@ -41,6 +44,14 @@ constexpr float kCapsuleRadius = 0.6f;
 constexpr float kTrailSeconds = 0.25f;
 /// Until the palette tints it for the viewer.
 constexpr float kShieldOpacity = 0.45f;
+/// The pane stands 1.25 to 1.37 units out, over 62 degrees to either side, and is 2.3 high.
+constexpr Vec3 kShieldFace{1.5f, 2.3f, 0.35f};
+constexpr float kShieldFaceAhead = 1.22f;
+constexpr Vec3 kShieldFlanks{2.3f, 2.3f, 0.3f};
+constexpr float kShieldFlanksAhead = 0.85f;
+/// Its rod stands just before the pane's middle.
+constexpr char kShieldGauge[] = "ShieldGauge";
+constexpr Vec3 kShieldGaugePlace{0, 0.1f, 1.42f};
 
 CharacterController& AddBody(Object& root) {
     CharacterController& body = root.Add<CharacterController>();
@@ -50,12 +61,31 @@ CharacterController& AddBody(Object& root) {
     return body;
 }
 
-/// The raised shield, hidden: a curved pane before the avatar. Its colliders come with the shield's own work.
+/// A box of the raised shield that shots stop at.
+void AddShieldCollider(Object& part, Vec3 size, float ahead) {
+    part.tag = tags::kDestroyable;
+    part.layer = layers::kDestroyable;
+    BoxCollider& box = part.Add<BoxCollider>();
+    box.SetSize(size);
+    box.SetCenter({0, size.y / 2, ahead});
+    part.Add<MultiDamageCollider>();
+}
+
+/// The raised shield, hidden: a curved pane before the avatar. Its face stops what comes from ahead, and a
+/// wider box a little behind it what comes from the flanks; neither reaches round to the back.
 Object& BuildShieldBody(Object& root) {
     Object& body = root.CreateChild("Shield");
     const Model& model = root.GetRuntime().GetAssets().Get<Model>("weapons/shield_wall");
     Object& mesh = CreateModel(body, model, {.tint = kWhite.WithAlpha(kShieldOpacity)}, Shadow::None);
     mesh.name = "ShieldMesh";
+    AddShieldCollider(mesh, kShieldFace, kShieldFaceAhead);
+    Object& flanks = mesh.CreateChild("ShieldFlanks");
+    flanks.SetSiblingIndex(0);
+    AddShieldCollider(flanks, kShieldFlanks, kShieldFlanksAhead);
+    const Model& rod = root.GetRuntime().GetAssets().Get<Model>("weapons/shield_gauge");
+    Object& gauge = CreateModel(body, rod, {}, Shadow::None);
+    gauge.name = kShieldGauge;
+    gauge.SetLocalPosition(kShieldGaugePlace);
     body.SetActive(false);
     return mesh;
 }
@@ -89,6 +119,7 @@ void BuildAvatar(Object& root, const OperatorKit& kit) {
     PlayerShield& shield = root.Add<PlayerShield>([&](PlayerShield& added) {
         added.playerMove = move;
         added.shieldMesh = BuildShieldBody(root);
+        added.ShieldHealthBar = added.shieldMesh->Parent()->FindChild(kShieldGauge);
     });
 
     const Overhead overhead = BuildOverhead(root);

@@ -11,6 +11,7 @@
 #include "engine/core/registry.h"
 #include "engine/core/runtime.h"
 #include "engine/model/model.h"
+#include "engine/physics/collider.h"
 #include "engine/view/model_objects.h"
 #include "game/match/player/view/model_companions.h"
 #include "game/weapons/melee.h"
@@ -52,8 +53,20 @@ constexpr OperatorKit kOperators[] = {
      .rigModel = RigLauncher},
 };
 
+/// Across, up and ahead.
+constexpr Vec3 kStrikeBox{1.2f, 1, 1.4f};
+
 void BuildHandHeld(Object& root, std::string_view file) {
     BuildModel(root, root.GetRuntime().GetAssets().Get<Model>(fmt::format("weapons/{}", file)));
+}
+
+/// The pick's box, which hits what is just ahead of the avatar while the pick is out.
+void AddStrike(Object& pick) {
+    Object& strike = pick.CreateChild("Strike");
+    BoxCollider& box = strike.Add<BoxCollider>();
+    box.SetTrigger(true);
+    box.SetSize(kStrikeBox);
+    strike.Add<Melee>([&](Melee& added) { added.boxCollider = box; });
 }
 
 }  // namespace
@@ -78,7 +91,7 @@ void RegisterOperators(Registry& registry) {
                          [](Object& root) { BuildHandHeld(root, "quantum_shield"); });
     registry.AddTemplate("weapons/Melee", [](Object& root) {
         BuildHandHeld(root, "melee");
-        root.Add<Melee>();
+        AddStrike(root);
     });
 }
 

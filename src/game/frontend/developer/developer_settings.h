@@ -16,6 +16,9 @@ public:
     bool isDeveloper = false;
 
     void DebugMessage(const std::string& /*message*/) {}
+
+private:
+    void OnCreate() override { instance = this; }
 };
 
 }  // namespace railhead

@@ -31,6 +31,9 @@ public:
     const AudioClip* shieldActivated = nullptr;
     const AudioClip* shieldDeactivated = nullptr;
     const AudioClip* shieldDamageReceived = nullptr;
+    const AudioClip* shieldBroken = nullptr;
+    /// A swing that lands.
+    const AudioClip* meleeHit = nullptr;
     const AudioClip* miniSentryShoot = nullptr;
     const AudioClip* sentrySpawned = nullptr;
     const AudioClip* sentryActivated = nullptr;

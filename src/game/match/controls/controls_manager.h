@@ -19,6 +19,8 @@ public:
 
     /// The shield's control, which doubles as the look stick.
     Ref<Object> JoystickButton;
+    /// The shield's health left.
+    Ref<ui::Image> JoystickButtonProgress;
     /// The control of the other tactical items.
     Ref<Object> StandardButton;
     Ref<ui::Image> StandardButtonIcon;

@@ -136,6 +136,7 @@ void PlayerManager::ToggleNavMeshAgent(bool toggle) {
 }
 
 void PlayerManager::Update() {
+    if (playerShield) playerShield->CustomUpdate();
     if (IsMine()) {
         if (isOnObjective) objectiveTime += DeltaTime();
         if (playerMove && !IsZero(playerMove->moveDirection)) {

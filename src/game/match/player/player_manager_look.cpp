@@ -110,7 +110,7 @@ void PlayerManager::Arm(Object& hand) {
     }
     if (const Ref<Object> melee = Hang(hand, kMeleeModel, true)) {
         meleeWeapon = melee;
-        meleeScript = melee->Get<railhead::Melee>();
+        meleeScript = melee->GetInChildren<railhead::Melee>();
         if (meleeScript) {
             // Only the owner's strike lands.
             meleeScript->isOwner = IsMine();

@@ -12,6 +12,7 @@
 #include "game/match/player/player_health.h"
 #include "game/match/player/player_manager.h"
 #include "game/match/player/player_move.h"
+#include "game/match/player/player_shield.h"
 #include "game/match/ultimate_manager.h"
 #include "game/matchmaking/match_making.h"
 #include "game/modes/payload/payload_manager.h"
@@ -222,10 +223,11 @@ void PlayerManager::ReturnCartTether() {
     currentPayloadTether = {};
 }
 
-// PENDING(shield): the shield takes its share of each tick once it can be raised.
-void PlayerManager::Refill(int /*shieldAmount*/) {
+void PlayerManager::Refill(int shieldAmount) {
     if (playerHealth && playerHealth->currentHealth < playerHealth->maxHealth)
         playerHealth->ReplenishHealth(kHealthPerTick);
+    if (playerShield && playerShield->health < playerShield->maxHealth)
+        playerShield->ReplenishShieldHealth(shieldAmount);
     if (playerAmmo && playerAmmo->currentAmmo < playerAmmo->maxAmmo) playerAmmo->ReplenishAmmo(kAmmoRate);
 }
 

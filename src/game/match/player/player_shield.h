@@ -9,7 +9,6 @@ namespace railhead {
 
 namespace ui {
 class Image;
-class Text;
 }  // namespace ui
 class PlayerManager;
 class PlayerMove;
@@ -27,6 +26,8 @@ public:
     Ref<Object> ShieldHealthBar;
     Ref<ui::Image> reloadProgress;
     Sound3D soundLayer;
+    /// Its own, so that the last hit's sound is not cut short.
+    Sound3D breakLayer;
 
     /// A raise has been sent and not yet undone.
     bool startShield = false;
@@ -60,8 +61,7 @@ private:
     void Show(bool raised);
     void SetHealth(int value);
     void Play(const AudioClip* clip);
-
-    Ref<ui::Text> noAmmoText;
+    Team OwnerSide();
 };
 
 }  // namespace railhead
