@@ -154,6 +154,13 @@ Object& ParticlePool::GetShotgunUltimateParticle() {
     return Take(kShotgunUltimateParticles, availableShotgunUltimateParticles);
 }
 
+void ParticlePool::ShowShotgunBlast(Vec3 position, Quat rotation, bool ultimate) {
+    Object& blast = ultimate ? GetShotgunUltimateParticle() : GetShotgunParticle();
+    blast.SetPosition(position);
+    blast.SetLocalRotation(rotation);
+    blast.SetActive(true);
+}
+
 Object& ParticlePool::GetSparksParticle() {
     return Take(kSparks, sparks);
 }

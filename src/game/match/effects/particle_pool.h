@@ -71,6 +71,8 @@ public:
     Object& GetUltimateExplosionParticle();
     Object& GetShotgunParticle();
     Object& GetShotgunUltimateParticle();
+    /// Takes a shotgun's blast, of the ultimate when `ultimate`, and fires it off at this pose.
+    void ShowShotgunBlast(Vec3 position, Quat rotation, bool ultimate = false);
     Object& GetSparksParticle();
     Object& GetSparksUltimateParticle();
     Object& GetFireParticle();

@@ -266,13 +266,8 @@ void AutomaticGun::FireOnce() {
 }
 
 void AutomaticGun::Blast() {
-    if (ParticlePool::instance && firePoint) {
-        Object& blast = Ultimate() ? ParticlePool::instance->GetShotgunUltimateParticle()
-                                   : ParticlePool::instance->GetShotgunParticle();
-        blast.SetPosition(firePoint->Position());
-        blast.SetLocalRotation(firePoint->Rotation());
-        blast.SetActive(true);
-    }
+    if (ParticlePool::instance && firePoint)
+        ParticlePool::instance->ShowShotgunBlast(firePoint->Position(), firePoint->Rotation(), Ultimate());
     if (AudioManager::instance)
         AudioManager::instance->Play3DSoundRandom(shootLayer, GetObject(), AudioManager::instance->shotgun2);
 }

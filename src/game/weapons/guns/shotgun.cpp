@@ -166,13 +166,8 @@ void Shotgun::ShowReload(bool shown) {
 }
 
 Routine Shotgun::_Fire() {
-    if (ParticlePool::instance && firePoint) {
-        Object& blast = Ultimate() ? ParticlePool::instance->GetShotgunUltimateParticle()
-                                   : ParticlePool::instance->GetShotgunParticle();
-        blast.SetPosition(firePoint->Position());
-        blast.SetLocalRotation(firePoint->Rotation());
-        blast.SetActive(true);
-    }
+    if (ParticlePool::instance && firePoint)
+        ParticlePool::instance->ShowShotgunBlast(firePoint->Position(), firePoint->Rotation(), Ultimate());
     if (AudioManager::instance)
         AudioManager::instance->Play3DSoundRandom(shootSound, GetObject(), AudioManager::instance->shotgun);
 
@@ -240,12 +235,7 @@ Vec3 Shotgun::InWorld(Vec3 local) const {
 }
 
 void Shotgun::_FireShotgun(Vec3 position, Quat rotation) {
-    if (ParticlePool::instance) {
-        Object& blast = ParticlePool::instance->GetShotgunParticle();
-        blast.SetPosition(position);
-        blast.SetLocalRotation(rotation);
-        blast.SetActive(true);
-    }
+    if (ParticlePool::instance) ParticlePool::instance->ShowShotgunBlast(position, rotation);
     if (AudioManager::instance)
         AudioManager::instance->Play3DSoundRandom(shootSound, GetObject(), AudioManager::instance->shotgun);
 }
