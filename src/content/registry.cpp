@@ -9,6 +9,7 @@
 #include "content/match/pickups/pickups.h"
 #include "content/match/player/operators.h"
 #include "content/match/weapons/launchers.h"
+#include "content/match/weapons/sentries.h"
 #include "content/startup/login_scene.h"
 #include "content/startup/startup_scenes.h"
 #include "engine/core/registry.h"
@@ -41,6 +42,7 @@ Registry MakeRegistry() {
     RegisterCombatFeedback(registry);
     RegisterPooledEffects(registry);
     RegisterLauncherProjectiles(registry);
+    RegisterSentries(registry);
     RegisterTethers(registry);
     RegisterPickups(registry);
 

@@ -10,6 +10,7 @@
 #include "game/match/player/player_move.h"
 #include "game/match/secondary_manager.h"
 #include "game/match/ultimate_manager.h"
+#include "game/weapons/sentries/sentry_gun_manager.h"
 
 namespace railhead {
 namespace {
@@ -24,6 +25,7 @@ constexpr float kSmallButton = kTouchSize;
 constexpr float kActionButton = 136;
 constexpr Vec2 kUltimatePlace{-432, 376};
 constexpr Vec2 kTacticalPlace{-176, 472};
+constexpr Vec2 kPlaceSentry{-336, 472};
 /// The glow reaches this far past the button.
 constexpr float kGlowScale = 1.9f;
 constexpr float kVitalsHeight = 80;
@@ -166,7 +168,13 @@ MatchHud BuildMatchHud(Object& root) {
     controls.MeleeIcon = "icons/melee";
     controls.SentryIcon = "icons/turret";
     tactical.button.GetObject().SetActive(false);
-    buttons.GetObject().Add<SecondaryManager>();
+    // Shown while the turret's preview is up; it places the turret wherever the preview stands.
+    const ActionButton place = AddAction(buttons, "PlaceSentryButton", "turret", kPlaceSentry, Key::Q, "Q");
+    SentryGunManager& sentries = buttons.GetObject().Add<SentryGunManager>();
+    place.button.Wire(sentries, &SentryGunManager::SpawnSentry);
+    place.button.GetObject().SetActive(false);
+    controls.PlaceSentryButton = place.button.GetObject();
+    buttons.GetObject().Add<SecondaryManager>().sentryGunManager = sentries;
 
     // Under the scoreboard's toggle and the kill count, which hold the corner itself.
     Widget& corner = AddRow(

@@ -68,7 +68,8 @@ void SecondaryManager::SelectSecondary(std::string_view secondary) {
     PlayerManager* player = LocalPlayerManager();
     if (secondary != "SentryGun" && player) player->CancelSentryBlueprint();
     if (secondary != "MiniReplenisher" && player) player->CancelReplenisherBlueprint();
-    // PENDING(tactical): the placed turret and station go here too, once they can be placed.
+    if (secondary != "SentryGun" && player) player->DestorySentry();
+    // PENDING(tactical): the placed station goes here too, once it can be placed.
 }
 
 std::string_view SecondaryManager::Name(SecondaryWeapon item) {

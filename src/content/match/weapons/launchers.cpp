@@ -192,6 +192,7 @@ ProjectilePool& AddProjectilePool(Object& root) {
         pool.numberOfUltimateStickyGrenades = kProjectileStock;
         pool.numberOfRockets = kProjectileStock;
         pool.numberOfUltimateRockets = kProjectileStock;
+        pool.numberOfSentryProjectiles = kProjectileStock;
     });
 }
 

@@ -9,6 +9,7 @@
 #include "game/match/player/player_move.h"
 #include "game/match/player/player_shield.h"
 #include "game/match/secondary_manager.h"
+#include "game/weapons/sentries/sentry_gun_manager.h"
 #include "game/weapons/weapon.h"
 #include "online/voice/voice_client.h"
 
@@ -70,6 +71,9 @@ void ControlsManager::ActivateSecondary() {
     const SecondaryWeapon item = SecondaryManager::instance ? SecondaryManager::instance->secondaryWeapon
                                                             : SecondaryWeapon::TacticalShield;
     if (item == SecondaryWeapon::Melee) Melee();
+    if (item == SecondaryWeapon::SentryGun && SecondaryManager::instance &&
+        SecondaryManager::instance->sentryGunManager)
+        SecondaryManager::instance->sentryGunManager->SpawnSentryBlueprint();
     if (item != SecondaryWeapon::SentryGun && PlaceSentryButton) PlaceSentryButton->SetActive(false);
     if (item != SecondaryWeapon::MiniReplenisher && PlaceReplenisherButton)
         PlaceReplenisherButton->SetActive(false);

@@ -13,6 +13,10 @@
 #include "game/match/player/player_manager.h"
 #include "game/match/player/player_move.h"
 #include "game/match/player/view/billboards.h"
+#include "game/match/secondary_manager.h"
+#include "game/weapons/sentries/sentry_gun.h"
+#include "game/weapons/sentries/sentry_gun_manager.h"
+#include "online/objects/network_object.h"
 #include "online/rooms/rooms_client.h"
 
 namespace railhead {
@@ -21,6 +25,7 @@ namespace {
 constexpr float kMeleeSeconds = 0.7f;
 constexpr char kFinishMelee[] = "_FinishMelee";
 constexpr char kSentryPreview[] = "SentryGunBlueprint";
+constexpr char kSentry[] = "SentryGun";
 constexpr char kStationPreview[] = "MiniReplenisherBlueprint";
 /// A preview stands this far in front of its avatar.
 constexpr float kPreviewReach = 1.1f;
@@ -33,6 +38,11 @@ Ref<Object> PlaceButton(bool sentry) {
     const ControlsManager* controls = ControlsManager::instance.Get();
     if (!controls) return {};
     return sentry ? controls->PlaceSentryButton : controls->PlaceReplenisherButton;
+}
+
+SentryGunManager* LocalSentryGunManager() {
+    const SecondaryManager* secondary = SecondaryManager::instance.Get();
+    return secondary ? secondary->sentryGunManager.Get() : nullptr;
 }
 
 }  // namespace
@@ -70,8 +80,31 @@ Routine PlayerManager::_FinishMelee() {
 
 void PlayerManager::SpawnSentryBlueprint() {
     if (IsDead()) return;
-    // PENDING(tactical): with a preview shown, a second press places the turret once the spot is clear.
-    if (!sentryBlueprint) Call<&PlayerManager::_SpawnSentryBlueprint>(Target::All);
+    if (!sentryBlueprint) return Call<&PlayerManager::_SpawnSentryBlueprint>(Target::All);
+    SentryGunManager* sentries = LocalSentryGunManager();
+    if (!sentries || !sentries->onGround) return;
+    SpawnSentry();
+    sentries->ReactivateSentryButton();
+}
+
+// One turret per player: the one placed before goes first.
+void PlayerManager::SpawnSentry() {
+    SentryGunManager* sentries = LocalSentryGunManager();
+    if (!sentryBlueprint || !sentries) return;
+    const Vec3 position = sentryBlueprint->Position();
+    const Quat rotation = sentryBlueprint->Rotation();
+    CancelSentryBlueprint();
+    if (sentries->localSentry) DestorySentry();
+    sentries->localSentry = NetworkInstantiate(kSentry, position, rotation);
+    if (const Ref<SentryGun> sentry =
+            sentries->localSentry ? sentries->localSentry->Get<SentryGun>() : nullptr)
+        sentry->OnSpawn();
+}
+
+void PlayerManager::DestorySentry() {
+    SentryGunManager* sentries = LocalSentryGunManager();
+    if (!sentries || !sentries->localSentry) return;
+    if (const Ref<SentryGun> sentry = sentries->localSentry->Get<SentryGun>()) sentry->DestroySentry();
 }
 
 void PlayerManager::SpawnReplenisherBlueprint() {
@@ -129,7 +162,12 @@ Ref<Object> PlayerManager::ShowPreview(std::string_view resource, bool sentry) {
     if (IsMine()) {
         if (UIAudioManager* audio = UIAudioManager::instance.Get()) audio->PlayItemFoley();
         Show(PlaceButton(sentry), true);
-        // PENDING(tactical): the preview's own check of the spot is switched on here.
+        // Only the owner's preview checks its spot, and every new one starts clear.
+        if (const Ref<SentryGunBlueprint> check = sentry ? preview->Get<SentryGunBlueprint>() : nullptr) {
+            check->StartClear();
+            check->SetEnabled(true);
+        }
+        // PENDING(tactical): the station preview's own check of the spot is switched on here.
     }
     return preview;
 }

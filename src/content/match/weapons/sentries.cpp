@@ -1,0 +1,140 @@
+#include "content/match/weapons/sentries.h"
+
+#include "content/kit/kit.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/core/registry.h"
+#include "engine/effects/ribbon.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
+#include "game/common/layers.h"
+#include "game/common/tags.h"
+#include "game/match/damage/health.h"
+#include "game/match/player/view/billboards.h"
+#include "game/weapons/projectiles/sentry_projectile.h"
+#include "game/weapons/sentries/sentry_gun.h"
+#include "game/weapons/sentries/sentry_gun_manager.h"
+#include "online/objects/network_object.h"
+
+namespace railhead {
+namespace {
+
+using namespace kit;
+
+constexpr int kHealth = 300;
+constexpr float kScanRadius = 10;
+constexpr float kScanSpeed = 45;
+constexpr Vec3 kBodySize{0.8f, 1.3f, 0.8f};
+/// One unit up, ahead of the body's front so that a bullet never starts inside its own turret.
+constexpr Vec3 kMuzzle{0, 1, 0.65f};
+constexpr float kCartReach = 0.6f;
+constexpr float kCanvasHeight = 2.1f;
+constexpr Vec2 kCanvasSize{200, 60};
+constexpr float kAimLineWidth = 0.04f;
+
+constexpr float kThrust = 20;
+constexpr Vec3 kBulletBox{0.12f, 0.12f, 0.3f};
+constexpr float kBulletTrail = 0.15f;
+
+constexpr float kPreviewSide = 0.8f;
+
+void BuildSentryGun(Object& root) {
+    root.tag = tags::kDestroyable;
+    root.layer = layers::kDestroyable;
+    root.Add<NetworkObject>();
+    root.Add<BoxCollider>([](BoxCollider& body) {
+        body.SetSize(kBodySize);
+        body.SetCenter({0, kBodySize.y / 2, 0});
+    });
+    // The head is the first child; it carries the muzzle.
+    Object& head = root.CreateChild("Head", {0, 0, 0});
+    Object& firePoint = head.CreateChild("FirePoint", kMuzzle);
+    Object& cart = root.CreateChild("CartContact");
+    cart.layer = layers::kZone;
+    cart.Add<SphereCollider>([](SphereCollider& reach) {
+        reach.SetRadius(kCartReach);
+        reach.SetCenter({0, kCartReach, 0});
+        reach.SetTrigger(true);
+    });
+    Line& line = root.CreateChild("AimLine").Add<Line>([](Line& added) {
+        added.width = kAimLineWidth;
+        added.startColour = kWhite;
+        added.endColour = kWhite.WithAlpha(0);
+    });
+
+    Object& overhead = root.CreateChild("Canvas", {0, kCanvasHeight, 0});
+    Canvas& canvas = AddWorldCanvas(overhead, kCanvasSize);
+    overhead.Add<LookAtCamera>();
+    Image& plate = AddPlate(canvas, "Label", {.anchor = kTop, .size = {kFit, 28}});
+    Image& bar =
+        AddBar(canvas, "HealthBar", kWhite, {.anchor = kBottom, .position = {0, 18}, .size = {150, 14}});
+    bar.fill = Fill::FromLeft;
+    Image& progress = AddBar(canvas, "Startup", kWhite, {.anchor = kBottom, .size = {150, 6}});
+    progress.fill = Fill::FromLeft;
+
+    SentryGun& sentry = root.Add<SentryGun>([&](SentryGun& added) {
+        added.health = kHealth;
+        added.maxHealth = kHealth;
+        added.scanRadius = kScanRadius;
+        added.scanSpeed = kScanSpeed;
+        added.head = head;
+        added.firePoint = firePoint;
+        added.lineRenderer = line;
+        added.foreground = bar;
+        added.label = plate;
+        added.startupProgress = progress;
+    });
+    root.Add<MultiDamageCollider>().health = sentry;
+}
+
+void BuildBlueprint(Object& root) {
+    root.layer = layers::kPreview;
+    root.Add<BoxCollider>([](BoxCollider& added) {
+        added.SetSize(Vec3(kPreviewSide));
+        // Clear of the floor it stands on and of the avatar behind it.
+        added.SetCenter({0, kPreviewSide / 2 + 0.1f, 0});
+        added.SetTrigger(true);
+    });
+    Object& blocked = root.CreateChild("Blocked");
+    blocked.SetActive(false);
+    root.Add<SentryGunBlueprint>([&](SentryGunBlueprint& added) {
+        added.blocked = blocked;
+        added.SetEnabled(false);
+    });
+}
+
+void BuildBullet(Object& root) {
+    root.layer = layers::kProjectile;
+    BoxCollider& box = root.Add<BoxCollider>([](BoxCollider& added) {
+        added.SetSize(kBulletBox);
+        added.SetTrigger(true);
+    });
+    Object& look = root.CreateChild("Mesh");
+    Trail& trail = root.CreateChild("Trail").Add<Trail>([](Trail& added) {
+        added.lifetime = kBulletTrail;
+        added.width = 0.06f;
+    });
+    Rigidbody& body = root.Add<Rigidbody>([](Rigidbody& added) {
+        added.mass = 1;
+        added.drag = 0;
+        added.useGravity = false;
+    });
+    root.Add<SentryProjectile>([&](SentryProjectile& added) {
+        added.thrust = kThrust;
+        added.forceMode = ForceMode::Impulse;
+        added.body = body;
+        added.trailRenderer = trail;
+        added.meshRenderer = look;
+        added.boxCollider = box;
+    });
+    root.SetActive(false);
+}
+
+}  // namespace
+
+void RegisterSentries(Registry& registry) {
+    registry.AddTemplate("SentryGun", BuildSentryGun);
+    registry.AddTemplate("SentryGunBlueprint", BuildBlueprint);
+    registry.AddTemplate("projectiles/SentryProjectile", BuildBullet);
+}
+
+}  // namespace railhead

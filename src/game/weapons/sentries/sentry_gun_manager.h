@@ -1,0 +1,50 @@
+#pragma once
+
+#include "engine/core/behaviour.h"
+
+namespace railhead {
+
+/// The local player's side of placing the turret: it gates the tactical presses, runs the cool-down after a
+/// placement and keeps the turret placed last.
+class SentryGunManager : public Behaviour {
+public:
+    static constexpr float kCoolDown = 3;
+
+    Ref<Object> localSentry;
+    /// False while the cool-down runs.
+    bool isPlaceable = true;
+    /// True while the local preview's spot is clear.
+    bool onGround = true;
+
+    /// The tactical button: shows the preview, or places the turret where a clear preview stands.
+    void SpawnSentryBlueprint();
+    /// The place button: places the turret wherever the preview stands.
+    void SpawnSentry();
+    void ReactivateSentryButton();
+    void CancelSentryBlueprint(bool uisounds);
+    void DestorySentry();
+
+private:
+    void Update() override;
+    static void Feedback();
+
+    float remaining_ = 0;
+};
+
+/// The check of a preview's spot, switched on only on its owner's copy: anything untagged inside it blocks
+/// the placement.
+class SentryGunBlueprint : public Behaviour {
+public:
+    int count = 0;
+    /// Shown while the spot is blocked.
+    Ref<Object> blocked;
+
+    /// Every new preview starts clear.
+    void StartClear();
+
+private:
+    void OnTriggerEnter(Collider& other) override;
+    void OnTriggerExit(Collider& other) override;
+};
+
+}  // namespace railhead
