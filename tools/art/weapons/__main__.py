@@ -8,6 +8,8 @@ from kit.gltf import write_glb
 from kit.model import Node
 from kit.png import write_png
 
+from .deployables import DEPLOYABLES
+from .deployables import PROJECTILES as DEPLOYED_PROJECTILES
 from .guns import FINISHES, GUNS
 from .launchers import LAUNCHERS, PROJECTILES
 from .tactical import TACTICAL
@@ -32,10 +34,12 @@ def main(output):
         for index, finish in enumerate(FINISHES):
             skin = weapon(finish)
             write_glb(models / f"BakedMeshes/WeaponSkins/{skin.name}/{index}.glb", Node(skin.name, skin.mesh))
-    for name, projectile in PROJECTILES.items():
+    for name, projectile in {**PROJECTILES, **DEPLOYED_PROJECTILES}.items():
         write_glb(models / f"projectiles/{name}.glb", projectile())
     for item in TACTICAL:
         write_glb(models / f"weapons/{item.__name__}.glb", item())
+    for item in DEPLOYABLES:
+        write_glb(models / f"deployables/{item.__name__}.glb", item())
 
 
 if __name__ == "__main__":

@@ -2,10 +2,14 @@
 
 #include "content/kit/kit.h"
 #include "engine/audio/audio_clip.h"
+#include "engine/core/assets.h"
 #include "engine/core/registry.h"
+#include "engine/core/runtime.h"
 #include "engine/effects/ribbon.h"
+#include "engine/model/model.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/view/model_objects.h"
 #include "game/common/layers.h"
 #include "game/common/tags.h"
 #include "game/match/damage/health.h"
@@ -36,6 +40,15 @@ constexpr Vec3 kBulletBox{0.12f, 0.12f, 0.3f};
 constexpr float kBulletTrail = 0.15f;
 
 constexpr float kPreviewSide = 0.8f;
+constexpr char kBlueprintModel[] = "deployables/sentry_blueprint";
+constexpr Colour kClearTint = Colour::Hex(0x7FE0FF, 0.45f);
+constexpr Colour kBlockedTint = Colour::Hex(0xFF3B30, 0.6f);
+
+Object& AddLook(Object& parent, const char* model) {
+    Object& look = parent.CreateChild("Mesh");
+    BuildModel(look, parent.GetRuntime().GetAssets().Get<Model>(model));
+    return look;
+}
 
 void BuildSentryGun(Object& root) {
     root.tag = tags::kDestroyable;
@@ -47,6 +60,8 @@ void BuildSentryGun(Object& root) {
     });
     // The head is the first child; it carries the muzzle.
     Object& head = root.CreateChild("Head", {0, 0, 0});
+    AddLook(head, "deployables/sentry_head");
+    AddLook(root, "deployables/sentry_base");
     Object& firePoint = head.CreateChild("FirePoint", kMuzzle);
     Object& cart = root.CreateChild("CartContact");
     cart.layer = layers::kZone;
@@ -94,7 +109,11 @@ void BuildBlueprint(Object& root) {
         added.SetCenter({0, kPreviewSide / 2 + 0.1f, 0});
         added.SetTrigger(true);
     });
+    const Model& outline = root.GetRuntime().GetAssets().Get<Model>(kBlueprintModel);
+    BuildModel(root.CreateChild("Mesh"), outline, {.tint = kClearTint, .unlit = true}, Shadow::None);
+    // Drawn over the outline while something is in the way.
     Object& blocked = root.CreateChild("Blocked");
+    BuildModel(blocked, outline, {.tint = kBlockedTint, .unlit = true}, Shadow::None);
     blocked.SetActive(false);
     root.Add<SentryGunBlueprint>([&](SentryGunBlueprint& added) {
         added.blocked = blocked;
@@ -108,7 +127,7 @@ void BuildBullet(Object& root) {
         added.SetSize(kBulletBox);
         added.SetTrigger(true);
     });
-    Object& look = root.CreateChild("Mesh");
+    Object& look = AddLook(root, "projectiles/sentry_bullet");
     Trail& trail = root.CreateChild("Trail").Add<Trail>([](Trail& added) {
         added.lifetime = kBulletTrail;
         added.width = 0.06f;

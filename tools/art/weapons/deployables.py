@@ -1,0 +1,52 @@
+"""What a player puts down: the sentry turret and its preview, with the turret's bullet.
+
+A deployable has its origin on the ground under its middle and faces +z. The turret comes in two models, the
+squat base and the head that turns on it, whose barrel sits at the muzzle height MUZZLE.
+"""
+
+from kit import palette
+from kit.mesh import join
+from kit.model import Node
+from kit.shapes import box, cylinder, sphere
+
+from .guns import BLUED, STEEL
+from .tactical import team_pane
+
+#: The barrel's height above the ground, where the game puts the turret's muzzle.
+MUZZLE = 1.0
+
+
+def sentry_base():
+    """Three splayed iron legs under a brass drum, riveted to a timber skid."""
+    legs = join(box((0.08, 0.7, 0.08), palette.IRON).rotate(x=28).move(0, 0.3, 0.16).rotate(y=a) for a in (0, 120, 240))
+    drum = cylinder(0.26, 0.22, palette.BRASS, sides=10).move(y=0.66)
+    skid = box((0.78, 0.06, 0.78), palette.TIMBER_DARK, bevel=0.02).move(y=0.03)
+    band = team_pane(cylinder(0.27, 0.05, palette.WHITE, sides=10)).move(y=0.6)
+    return Node("SentryBase", join([legs, drum, skid, band]))
+
+
+def sentry_head():
+    """A blued housing with twin barrels forward and a round sight on top, turning about its drum."""
+    housing = box((0.46, 0.3, 0.5), BLUED, bevel=0.04).move(y=MUZZLE)
+    barrels = join(cylinder(0.045, 0.5, STEEL, sides=8).rotate(x=90).move(x, MUZZLE, 0.45) for x in (-0.09, 0.09))
+    sight = sphere(0.08, palette.BRASS).move(0, MUZZLE + 0.2, 0.05)
+    lamp = team_pane(box((0.3, 0.05, 0.02), palette.WHITE)).move(0, MUZZLE + 0.1, 0.26)
+    return Node("SentryHead", join([housing, barrels, sight, lamp]))
+
+
+def sentry_blueprint():
+    """The preview: the turret's footprint and outline as a pane in the team's colour."""
+    pad = box((0.8, 0.03, 0.8), palette.WHITE).move(y=0.02)
+    post = box((0.1, 1.0, 0.1), palette.WHITE).move(y=0.5)
+    top = box((0.46, 0.26, 0.5), palette.WHITE).move(y=MUZZLE)
+    return Node("SentryBlueprint", team_pane(join([pad, post, top])))
+
+
+def sentry_bullet():
+    """A short brass slug, pointed forward."""
+    slug = cylinder(0.04, 0.16, palette.BRASS, sides=6, top=0.015).rotate(x=90)
+    return Node("SentryBullet", slug)
+
+
+DEPLOYABLES = [sentry_base, sentry_head, sentry_blueprint]
+PROJECTILES = {"sentry_bullet": sentry_bullet}
