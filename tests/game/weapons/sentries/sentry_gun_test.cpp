@@ -90,6 +90,11 @@ TEST_F(SentryFight, APlacedTurretStartsAfterItsTimerAndHitsTheOpponentInFrontOfI
     // The head turned to the target on the owner's screen and, from the stream, on the others'.
     const float yaw = room[0].Do([&] { return EulerAngles(OnlyTurret(0).head->Rotation()).y; });
     EXPECT_NEAR(room[1].Do([&] { return EulerAngles(OnlyTurret(1).head->Rotation()).y; }), yaw, 3);
+
+    // A target that goes while it is engaged is dropped, and the turret turns idle.
+    room[1].Do([&] { NetworkDestroy(Avatar(1, 1)); });
+    room.cluster.Run(2s);
+    EXPECT_EQ(room[0].Do([&] { return OnlyTurret(0).currentState; }), Turret::State::Scanning);
 }
 
 TEST_F(SentryFight, NeitherAWallNorATeamMateInTheWayLetsABulletThrough) {
@@ -137,6 +142,20 @@ TEST_F(SentryFight, EveryClientSeesTheSameHealthAndTheDestruction) {
     room.cluster.Run(0.5s);
     for (std::size_t viewer = 0; viewer < 3; ++viewer) EXPECT_TRUE(Turrets(viewer).empty()) << viewer;
     EXPECT_FALSE(room[0].Do([&] { return bool(Sentries(0).localSentry); }));
+}
+
+TEST_F(SentryFight, ACopyThatMissedTheSpawnCallTakesItsOwnerAndTeamFromTheNetwork) {
+    // As a player who comes back finds it: made, with no spawn call after.
+    room[0].Do([] { NetworkInstantiate("SentryGun", {0, 5, 1.1f}); });
+    room.cluster.Run(0.5s);
+    for (std::size_t viewer = 0; viewer < 3; ++viewer) {
+        EXPECT_EQ(room[viewer].Do([&] { return OnlyTurret(viewer).owner; }), actors[0]) << viewer;
+        EXPECT_EQ(room[viewer].Do([&] { return OnlyTurret(viewer).team; }), Team::Blue) << viewer;
+    }
+    room[2].Do([&] { OnlyTurret(2).AddDamage(50, 0); });
+    room[1].Do([&] { OnlyTurret(1).AddDamage(50, 0); });
+    room.cluster.Run(0.5s);
+    EXPECT_EQ(room[0].Do([&] { return OnlyTurret(0).health; }), 250);
 }
 
 TEST_F(SentryFight, ASecondPlacementReplacesTheFirstAfterTheCoolDown) {
