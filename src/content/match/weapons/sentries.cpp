@@ -30,7 +30,7 @@ constexpr float kScanSpeed = 45;
 constexpr Vec3 kBodySize{0.8f, 1.3f, 0.8f};
 /// One unit up, ahead of the body's front so that a bullet never starts inside its own turret.
 constexpr Vec3 kMuzzle{0, 1, 0.65f};
-constexpr float kCartReach = 0.6f;
+constexpr float kCartReach = 0.5f;
 constexpr float kCanvasHeight = 2.1f;
 constexpr Vec2 kCanvasSize{200, 60};
 constexpr float kAimLineWidth = 0.04f;
@@ -63,9 +63,8 @@ void BuildSentryGun(Object& root) {
     AddLook(head, "deployables/sentry_head");
     AddLook(root, "deployables/sentry_base");
     Object& firePoint = head.CreateChild("FirePoint", kMuzzle);
-    Object& cart = root.CreateChild("CartContact");
-    cart.layer = layers::kZone;
-    cart.Add<SphereCollider>([](SphereCollider& reach) {
+    // On the turret's own object, which alone hears of the cart's touch.
+    root.Add<SphereCollider>([](SphereCollider& reach) {
         reach.SetRadius(kCartReach);
         reach.SetCenter({0, kCartReach, 0});
         reach.SetTrigger(true);

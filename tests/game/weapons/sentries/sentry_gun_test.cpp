@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "content/match/weapons/launchers.h"
+#include "engine/physics/rigidbody.h"
 #include "game/match/projectile_pool.h"
 #include "game/match/secondary_manager.h"
 #include "game/weapons/rifle_fight.h"
@@ -156,6 +157,27 @@ TEST_F(SentryFight, ACopyThatMissedTheSpawnCallTakesItsOwnerAndTeamFromTheNetwor
     room[1].Do([&] { OnlyTurret(1).AddDamage(50, 0); });
     room.cluster.Run(0.5s);
     EXPECT_EQ(room[0].Do([&] { return OnlyTurret(0).health; }), 250);
+}
+
+TEST_F(SentryFight, TheCartRunsATurretOver) {
+    PlaceTurret(0);
+    for (std::size_t i = 0; i < 3; ++i) {
+        room[i].Build([&] {
+            Object& cart = Runtime::Current().GetScenes().Active().Create("Cart", {0, 5, -3});
+            cart.tag = tags::kCartModel;
+            cart.Add<BoxCollider>().SetSize({1, 1, 1});
+            cart.Add<Rigidbody>([](Rigidbody& body) { body.SetKinematic(true); });
+        });
+    }
+    room.cluster.Run(0.5s);
+    ASSERT_EQ(Turrets(2).size(), 1u);
+    for (std::size_t i = 0; i < 3; ++i) {
+        room[i].Do([&] {
+            room[i].client.GetRuntime().FindAllByTag(tags::kCartModel).front()->SetPosition({0, 5.5f, 1.1f});
+        });
+    }
+    room.cluster.Run(0.5s);
+    for (std::size_t viewer = 0; viewer < 3; ++viewer) EXPECT_TRUE(Turrets(viewer).empty()) << viewer;
 }
 
 TEST_F(SentryFight, ASecondPlacementReplacesTheFirstAfterTheCoolDown) {
