@@ -4,6 +4,8 @@
 
 #include "content/match/weapons/launchers.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/ui/image.h"
+#include "game/match/controls/controls_manager.h"
 #include "game/match/projectile_pool.h"
 #include "game/match/secondary_manager.h"
 #include "game/weapons/rifle_fight.h"
@@ -27,22 +29,28 @@ protected:
                 Object& items = scene.Create("Items");
                 SentryGunManager& sentries = items.Add<SentryGunManager>();
                 items.Add<SecondaryManager>().sentryGunManager = sentries;
+                Object& tactical = kit::AddRow(*room[i].screen).GetObject();
+                items.Add<ControlsManager>([&](ControlsManager& controls) {
+                    controls.StandardButtonProgress = tactical.Add<ui::Image>();
+                });
                 GameManager::instance->isActive = true;
             });
         }
         room.cluster.Run(0.5s);
+        for (std::size_t i = 0; i < 3; ++i) room[i].Do([] { SecondaryManager::instance->SelectSentryGun(); });
     }
 
     SentryGunManager& Sentries(std::size_t owner) {
         return *room[owner].Do([] { return SecondaryManager::instance->sentryGunManager; });
     }
-    /// The tactical button, pressed twice.
+    /// Its second press places the turret.
     void PlaceTurret(std::size_t owner) {
         Press(owner);
         Press(owner);
     }
+    /// The tactical button.
     void Press(std::size_t owner) {
-        room[owner].Do([&] { Sentries(owner).SpawnSentryBlueprint(); });
+        room[owner].Do([] { ControlsManager::instance->ActivateSecondary(); });
         room.cluster.Run(0.2s);
     }
     std::vector<Ref<SentryGun>> Turrets(std::size_t viewer) {
@@ -186,9 +194,15 @@ TEST_F(SentryFight, ASecondPlacementReplacesTheFirstAfterTheCoolDown) {
     EXPECT_FALSE(Sentries(0).isPlaceable);
     Press(0);
     EXPECT_FALSE(HasPreview(0, 0)) << "presses wait for the cool-down";
+    const auto fill = [&] {
+        return room[0].Do([] { return ControlsManager::instance->StandardButtonProgress->fillAmount; });
+    };
+    EXPECT_GT(fill(), 0.0f);
+    EXPECT_LT(fill(), 0.5f);
 
     room.cluster.Run(3s);
     EXPECT_TRUE(Sentries(0).isPlaceable);
+    EXPECT_FLOAT_EQ(fill(), 1);
     Place(0, {-3, 5, 0});
     PlaceTurret(0);
     for (std::size_t viewer = 0; viewer < 3; ++viewer) {
