@@ -155,7 +155,14 @@ void GameManager::SpawnPlayer() {
     const Team team = LocalTeam();
     if (const std::optional<BotKind> kind = LocalBotKind())
         return SpawnBot(NameOf(*kind), GetRandomSpawnPoint(team));
-    CreateAvatar(kDefaultOperator, GetRandomSpawnPoint(team), FacingOf(team));
+    // The operator last chosen on this device, while it is still open to the player.
+    std::string chosen =
+        WeaponSelectionManager::instance ? WeaponSelectionManager::instance->RememberedOperator() : "";
+    if (chosen.empty() || !GetRuntime().GetRegistry().FindTemplate(kOperatorFolder + chosen))
+        chosen = kDefaultOperator;
+    CreateAvatar(chosen, GetRandomSpawnPoint(team), FacingOf(team));
+    if (WeaponSelectionManager::instance) WeaponSelectionManager::instance->CurrentSelection(chosen);
+    lastOperator = chosen;
 }
 
 void GameManager::SpawnBot(std::string_view kind, Vec3 position) {
