@@ -58,7 +58,7 @@ void LevelManager::Start() {
 
 void LevelManager::Load() {
     PlayFabManager* gateway = PlayFabManager::instance.Get();
-    if (!gateway) {
+    if (!gateway || gateway->PlayFabId.empty()) {
         log::Info("No PlayFab instance could be found");
         return;
     }

@@ -1,0 +1,78 @@
+#include <gmock/gmock.h>
+
+#include "engine/core/preferences.h"
+#include "engine/core/runtime.h"
+#include "game/frontend/pickers/weapon_selection_manager.h"
+#include "game/match/game_manager.h"
+#include "harness/road_to_match.h"
+
+namespace railhead {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr auto kRoundLimit = 60s;
+
+/// The operator of the local player's avatar.
+std::string OperatorOf(harness::GameClient& player) {
+    return player.Do([] {
+        const GameManager& game = *GameManager::instance;
+        return game.localPlayer ? game.lastOperator : std::string();
+    });
+}
+
+harness::GameClient& Launched(harness::RoadToMatch& road) {
+    road.ToMenu();
+    return *road.Players().front();
+}
+
+/// One person at level 3 against five bots.
+class PickersInAMatch : public testing::Test {
+protected:
+    ~PickersInAMatch() override { EXPECT_EQ(road.Game().ErrorCount(), 0); }
+
+    void PlayUntilSpawned() {
+        road.PressPlay();
+        ASSERT_TRUE(road.AwaitFullRoom(kRoundLimit));
+        ASSERT_TRUE(road.VoteAndAwaitMap(kRoundLimit));
+        ASSERT_TRUE(road.AwaitSpawn());
+    }
+
+    harness::RoadToMatch road{{.seed = 7, .players = 1, .account = {.level = 3}, .bots = 5}};
+    harness::GameClient& player = Launched(road);
+    harness::UiDriver ui = player.Ui();
+};
+
+TEST_F(PickersInAMatch, TheOperatorPickedInTheMenuIsTheAvatarOfTheNextMatchAndThePickerSwapsIt) {
+    ui.Press("OperatorsButton");
+    ui.Press("WeaponSelection/GrenadeLauncher");
+    ui.Press("WeaponSelection/Close");
+    ASSERT_NO_FATAL_FAILURE(PlayUntilSpawned());
+    EXPECT_EQ(OperatorOf(player), "GrenadeLauncher");
+
+    // The match opens the picker with no way back; a pick swaps the avatar and closes it.
+    ASSERT_TRUE(ui.IsVisible("WeaponSelection"));
+    EXPECT_FALSE(ui.IsVisible("WeaponSelection/Close"));
+    EXPECT_TRUE(ui.IsVisible("WeaponSelection/GrenadeLauncher/CurrentSelection"));
+    ui.Press("WeaponSelection/Minigun");
+    EXPECT_EQ(player.Toast(), "Require level 11 to unlock");
+    EXPECT_EQ(OperatorOf(player), "GrenadeLauncher");
+    ui.Press("WeaponSelection/Shotgun");
+    road.Game().Run(0.5s);
+    EXPECT_EQ(OperatorOf(player), "Shotgun");
+    EXPECT_FALSE(ui.IsVisible("WeaponSelection"));
+    EXPECT_EQ(player.Do([] {
+        return Runtime::Current().GetPreferences().GetString(WeaponSelectionManager::kStoredChoice);
+    }),
+              "Shotgun");
+}
+
+TEST_F(PickersInAMatch, ARememberedOperatorAboveTheLevelGivesWayToTheRifle) {
+    player.Do(
+        [] { Runtime::Current().GetPreferences().SetString(WeaponSelectionManager::kStoredChoice, "AK47"); });
+    ASSERT_NO_FATAL_FAILURE(PlayUntilSpawned());
+    EXPECT_EQ(OperatorOf(player), GameManager::kDefaultOperator);
+}
+
+}  // namespace
+}  // namespace railhead
