@@ -3,7 +3,10 @@
 #include "engine/core/preferences.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "game/backend/gateway/play_fab_manager.h"
 #include "game/backend/progress/level_manager.h"
+#include "game/common/scene_names.h"
+#include "game/frontend/menu/persistent_menu_manager.h"
 #include "game/frontend/pickers/tactical_selection_manager.h"
 #include "game/frontend/pickers/weapon_selection_manager.h"
 #include "game/match/secondary_manager.h"
@@ -104,6 +107,52 @@ TEST_F(Pickers, TheTacticalItemIsRememberedFromTheMenuWithoutAMatch) {
         return picker.currentSelection->Parent() ==
                picker.Tile("Melee")->GetObject().Get<TacticalSelectionUI>()->tacticalDescription.Get();
     }));
+}
+
+TEST(LevelsOfAnAccount, OneCrossingOfTheThresholdGivesOneLevelOneRewardAndLastsThroughARestart) {
+    harness::GameCluster game;
+    GameClient& player = game.AddPlayer({.account = {.level = 3}});
+    const int coins = player.Do([] { return PlayFabManager::instance->PlayerCoins(); });
+    const int factor = player.Do([] { return LevelManager::instance->Factor(); });
+    // Two awards before the backend has answered the first one's question.
+    player.Do([] {
+        LevelManager::instance->AddExperience(600);
+        LevelManager::instance->AddExperience(600);
+    });
+    game.Run(std::chrono::seconds(2));
+    player.Do([&] {
+        const LevelManager& levels = *LevelManager::instance;
+        EXPECT_EQ(levels.currentLevel, 4);
+        EXPECT_EQ(levels.currentExperience, 1200 * factor - 519);
+        EXPECT_EQ(levels.expToNextLevel, 800);
+        EXPECT_EQ(PlayFabManager::instance->PlayerCoins(), coins + 200);
+        EXPECT_TRUE(TacticalSelectionManager::instance->Tile("Melee")->isUnlocked);
+    });
+    EXPECT_TRUE(player.Ui().IsVisible("LevelledUp"));
+
+    player.Restart();
+    player.GoToMenu();
+    player.Do([&] {
+        EXPECT_EQ(LevelManager::instance->currentLevel, 4);
+        EXPECT_EQ(PlayFabManager::instance->Statistic("Rank"), 4);
+        EXPECT_EQ(PlayFabManager::instance->PlayerCoins(), coins + 200);
+    });
+    EXPECT_EQ(game.ErrorCount(), 0);
+}
+
+TEST(LevelsOfAnAccount, ALevelStoredAboveTheLastCountsAsTheLastAndEarnsNoMore) {
+    harness::GameCluster game;
+    GameClient& player = game.AddPlayer(
+        {.account = {.records = {{"Experience", R"({"currentLevel":25,"currentExperience":40})"}}}});
+    player.Do([] {
+        LevelManager& levels = *LevelManager::instance;
+        EXPECT_EQ(levels.currentLevel, 20);
+        EXPECT_EQ(levels.expToNextLevel, 8281);
+        levels.AddExperience(100000);
+        EXPECT_EQ(levels.currentExperience, 40);
+        EXPECT_TRUE(WeaponSelectionManager::instance->Tile("Bulldog")->isUnlocked);
+    });
+    EXPECT_EQ(game.ErrorCount(), 0);
 }
 
 }  // namespace

@@ -167,10 +167,25 @@ std::vector<LevelReward> LevelRewards() {
     return rewards;
 }
 
+/// The banner of a new level, high in the middle of the screen, over menu and match alike.
+void AddLevelledUp(Widget& overlays, LevelManager& levels) {
+    constexpr Box kHigh{.anchor = kTop, .size = {kFit, kFit}, .margin = {0, 160}};
+    Image& banner = AddRounded(overlays, "LevelledUp", kLeather.WithAlpha(0.95f), kHigh);
+    banner.flow = RowFlow(16, {32, 20}, Align::Centre);
+    banner.motion = kDropIn;
+    AddIcon(banner, "medal", 56, kBrass);
+    AddLabel(banner, Tr("levelled_up"), Sized(kTitle, 40));
+    levels.levelledUpRank = AddLabel(banner, {}, Tinted(Sized(kTitle, 56), kBrass));
+    banner.SetVisible(false);
+    levels.levelledUp = banner.GetObject();
+}
+
 }  // namespace
 
 void BuildPickers(const Shell& shell) {
-    shell.managers.CreateChild("LevelManager").Add<LevelManager>().levelRewards = LevelRewards();
+    LevelManager& levels = shell.managers.CreateChild("LevelManager").Add<LevelManager>();
+    levels.levelRewards = LevelRewards();
+    AddLevelledUp(shell.endOfMatch, levels);
     AddOperators(shell, AddTactical(shell));
 }
 

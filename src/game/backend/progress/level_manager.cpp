@@ -32,6 +32,8 @@ struct ExpData {
 };
 
 constexpr int kRecruitFactor = 3;
+constexpr char kBannerRoutine[] = "LevelledUp";
+constexpr float kBannerSeconds = 4;
 
 }  // namespace
 
@@ -145,7 +147,14 @@ void LevelManager::EnableLevelledUp(int rank) {
     if (levelledUp) {
         levelledUp->SetActive(false);
         levelledUp->SetActive(true);
+        StopRoutine(kBannerRoutine);
+        StartRoutine(kBannerRoutine, HideBannerLater());
     }
+}
+
+Routine LevelManager::HideBannerLater() {
+    co_await Seconds(kBannerSeconds);
+    if (levelledUp) levelledUp->SetActive(false);
 }
 
 }  // namespace railhead

@@ -66,6 +66,7 @@ private:
     void Load();
     void Save(bool levelUp);
     int ThresholdOf(int level) const;
+    Routine HideBannerLater();
 
     /// Between the question to the backend and its answer, further awards only add experience.
     bool rankAsked_ = false;
