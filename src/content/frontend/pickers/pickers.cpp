@@ -143,11 +143,10 @@ TacticalSelectionManager& AddTactical(const Shell& shell) {
         ui.unlockLevel = item.choice.unlockLevel;
         ui.icon = AddIcon(tile, item.icon, 96, kParchment);
         AddTileFoot(tile, ui, item.choice.key);
-        Widget& description = AddColumn(tile, {.size = {kFit, kFit}}, 0, Align::Centre);
-        description.GetObject().name = "Description";
-        AddLabel(description, Tr(fmt::format("{}_info", item.choice.key)), Centred(kCaption),
-                 {.size = {360, kFit}});
-        ui.tacticalDescription = description.GetObject();
+        AddLabel(tile, Tr(fmt::format("{}_info", item.choice.key)), Wrapped(Centred(kCaption)),
+                 {.size = {kTacticalTile.x - 40, 72}});
+        // The marker frames the whole tile, as on the operators' tiles.
+        ui.tacticalDescription = tile.GetObject();
         tile.Wire(ui, &TacticalSelectionUI::TacticalSelection, std::string(item.choice.name));
     }
     picker.currentSelection = AddMarker(row);
