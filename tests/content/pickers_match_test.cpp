@@ -2,8 +2,10 @@
 
 #include "engine/core/preferences.h"
 #include "engine/core/runtime.h"
+#include "game/backend/progress/level_manager.h"
 #include "game/frontend/pickers/weapon_selection_manager.h"
 #include "game/match/game_manager.h"
+#include "game/match/secondary_manager.h"
 #include "harness/road_to_match.h"
 
 namespace railhead {
@@ -61,10 +63,35 @@ TEST_F(PickersInAMatch, TheOperatorPickedInTheMenuIsTheAvatarOfTheNextMatchAndTh
     road.Game().Run(0.5s);
     EXPECT_EQ(OperatorOf(player), "Shotgun");
     EXPECT_FALSE(ui.IsVisible("WeaponSelection"));
+
+    // The HUD opens it again, now with a way back.
+    ui.Press("ChangeOperator");
+    EXPECT_TRUE(ui.IsVisible("WeaponSelection/Close"));
+    EXPECT_FALSE(ui.IsVisible("ChangeOperator"));
+    ui.Press("WeaponSelection/AssaultRifle");
+    road.Game().Run(0.5s);
+    EXPECT_EQ(OperatorOf(player), "AssaultRifle");
+    EXPECT_TRUE(ui.IsVisible("ChangeOperator"));
+}
+
+TEST_F(PickersInAMatch, TheTacticalPickerEquipsTheItemInTheMatchWithinTheLevel) {
+    ASSERT_NO_FATAL_FAILURE(PlayUntilSpawned());
+    ui.Press("WeaponSelection/AssaultRifle");
+    ui.Press("ChangeTactical");
+    ui.Press("TacticalSelection/Melee");
+    EXPECT_EQ(player.Toast(), "Require level 4 to unlock ");
+    player.Do([] { LevelManager::instance->LevelUp(3); });
+    ui.Press("TacticalSelection/Melee");
+    EXPECT_FALSE(ui.IsVisible("TacticalSelection"));
+    EXPECT_EQ(player.Do([] { return SecondaryManager::instance->secondaryWeapon; }), SecondaryWeapon::Melee);
+    EXPECT_EQ(player.Do([] {
+        return Runtime::Current().GetPreferences().GetString(SecondaryManager::kStoredChoice);
+    }),
+              "Melee");
     EXPECT_EQ(player.Do([] {
         return Runtime::Current().GetPreferences().GetString(WeaponSelectionManager::kStoredChoice);
     }),
-              "Shotgun");
+              "AssaultRifle");
 }
 
 TEST_F(PickersInAMatch, ARememberedOperatorAboveTheLevelGivesWayToTheRifle) {

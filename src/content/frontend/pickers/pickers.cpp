@@ -14,6 +14,7 @@
 #include "game/frontend/menu/persistent_menu_manager.h"
 #include "game/frontend/pickers/tactical_selection_manager.h"
 #include "game/frontend/pickers/weapon_selection_manager.h"
+#include "game/match/game_menu_manager.h"
 
 namespace railhead {
 namespace {
@@ -180,6 +181,14 @@ void AddLevelledUp(Widget& overlays, LevelManager& levels) {
 }
 
 }  // namespace
+
+void AddPickerButtons(Widget& row, GameMenuManager& menu) {
+    constexpr Box kButton{.size = Vec2(kTouchSize)};
+    AddActionButton(row, "ChangeOperator", "gun", kButton)
+        .button.Wire(menu, &GameMenuManager::OpenWeaponSelection);
+    AddActionButton(row, "ChangeTactical", "shield", kButton)
+        .button.Wire(menu, &GameMenuManager::OpenSecondarySelection);
+}
 
 void BuildPickers(const Shell& shell) {
     LevelManager& levels = shell.managers.CreateChild("LevelManager").Add<LevelManager>();
