@@ -1,8 +1,11 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "engine/core/preferences.h"
 #include "engine/core/runtime.h"
+#include "game/backend/gateway/play_fab_manager.h"
 #include "game/backend/progress/level_manager.h"
+#include "game/backend/progress/weapon_stats_manager.h"
 #include "game/frontend/pickers/weapon_selection_manager.h"
 #include "game/match/game_manager.h"
 #include "game/match/secondary_manager.h"
@@ -14,6 +17,7 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr auto kRoundLimit = 60s;
+constexpr char kStoredRifle[] = R"({"kills":10,"deaths":4,"hit":50,"miss":30,"distance":120.5})";
 
 /// The operator of the local player's avatar.
 std::string OperatorOf(harness::GameClient& player) {
@@ -40,7 +44,10 @@ protected:
         ASSERT_TRUE(road.AwaitSpawn());
     }
 
-    harness::RoadToMatch road{{.seed = 7, .players = 1, .account = {.level = 3}, .bots = 5}};
+    harness::RoadToMatch road{{.seed = 7,
+                               .players = 1,
+                               .account = {.level = 3, .records = {{"AssaultRifle", kStoredRifle}}},
+                               .bots = 5}};
     harness::GameClient& player = Launched(road);
     harness::UiDriver ui = player.Ui();
 };
@@ -99,6 +106,38 @@ TEST_F(PickersInAMatch, ARememberedOperatorAboveTheLevelGivesWayToTheRifle) {
         [] { Runtime::Current().GetPreferences().SetString(WeaponSelectionManager::kStoredChoice, "AK47"); });
     ASSERT_NO_FATAL_FAILURE(PlayUntilSpawned());
     EXPECT_EQ(OperatorOf(player), GameManager::kDefaultOperator);
+}
+
+TEST_F(PickersInAMatch, TheEndOfAMatchBooksItsResultExperienceAndWeaponFiguresOnTheAccount) {
+    ASSERT_NO_FATAL_FAILURE(PlayUntilSpawned());
+    player.Do([] {
+        WeaponStatsManager& stats = *WeaponStatsManager::instance;
+        EXPECT_EQ(stats.GetAccuracy(), 0);
+        stats.UpdateWeaponStats("AssaultRifle", WeaponStatsManager::kKills, 2);
+        stats.UpdateWeaponStats("AssaultRifle", WeaponStatsManager::kHit, 1.9f);
+        stats.UpdateWeaponStats("AssaultRifle", WeaponStatsManager::kHit, 2);
+        stats.UpdateWeaponStats("shotgun", WeaponStatsManager::kMiss, 1);
+        stats.UpdateWeaponStats("shotgun", WeaponStatsManager::kDistance, 3.25f);
+        stats.UpdateWeaponStats("shotgun", "headshots", 1);
+        EXPECT_FLOAT_EQ(stats.GetAccuracy(), 75);
+    });
+    const auto [experience, factor] = player.Do([] {
+        return std::pair{LevelManager::instance->currentExperience, LevelManager::instance->Factor()};
+    });
+    player.Do([] {
+        GameManager::instance->UpdateStatsToPlayFab(
+            std::string(TeamName(GameManager::instance->LocalTeam())));
+    });
+    road.Game().Run(2s);
+    player.Do([&] {
+        EXPECT_EQ(LevelManager::instance->currentExperience, experience + 100 * factor);
+        const PlayFabManager& gateway = *PlayFabManager::instance;
+        EXPECT_EQ(gateway.Record("AssaultRifle"),
+                  R"({"kills":12,"deaths":4,"hit":53,"miss":30,"distance":120.5})");
+        EXPECT_EQ(gateway.Record("shotgun"), R"({"kills":0,"deaths":0,"hit":0,"miss":1,"distance":3.25})");
+        EXPECT_THAT(gateway.Record("Experience").value_or(""),
+                    testing::HasSubstr(fmt::format("\"currentExperience\":{}", experience + 100 * factor)));
+    });
 }
 
 }  // namespace

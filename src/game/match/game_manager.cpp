@@ -10,7 +10,10 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "engine/ui/widget.h"
+#include "game/backend/gateway/play_fab_manager.h"
 #include "game/backend/gateway/title_data.h"
+#include "game/backend/progress/level_manager.h"
+#include "game/backend/progress/weapon_stats_manager.h"
 #include "game/common/tags.h"
 #include "game/frontend/developer/developer_settings.h"
 #include "game/frontend/menu/menu_manager.h"
@@ -313,9 +316,31 @@ void GameManager::OnReconnected() {
     if (winner && progress) payloadManager->_CheckIfWon(*winner, *progress);
 }
 
-// PENDING(progress): the end-of-match bookkeeping comes with statistics and the match history.
-
-void GameManager::UpdateStatsToPlayFab(const std::string& /*winningTeam*/) {}
+// PENDING(progress): the statistics page, the weekly achievements, the lifetime statistics and the match
+// history join the result, the experience and the weapons' figures here.
+void GameManager::UpdateStatsToPlayFab(const std::string& winningTeam) {
+    if (LocalBotKind()) return;
+    if (MatchMaking::instance && !MatchMaking::instance->IsValidGameType()) return;
+    PlayFabManager* gateway = PlayFabManager::instance.Get();
+    LevelManager* levels = LevelManager::instance.Get();
+    const bool draw = winningTeam == kDraw;
+    const bool won = !draw && winningTeam == TeamName(LocalTeam());
+    if (gateway) {
+        if (draw) {
+            gateway->UpdateDraw();
+        } else if (won) {
+            gateway->UpdateWins();
+            gateway->UpdateWeeklyWins();
+        } else {
+            gateway->UpdateDefeats();
+        }
+    }
+    if (levels) {
+        levels->AddExperienceInGame(draw ? kDrawExperience : won ? kWinExperience : kDefeatExperience);
+        levels->Save(false);
+    }
+    if (WeaponStatsManager::instance) WeaponStatsManager::instance->UpdateStatsToPlayFab();
+}
 
 void GameManager::UpdateCombatLogs() {}
 

@@ -59,12 +59,13 @@ public:
     void AddExperience(int amount);
     /// What an award is multiplied by.
     int Factor() const;
+    /// Writes the level and experience to the account, and first the rank when `levelUp`.
+    void Save(bool levelUp);
 
 private:
     void OnCreate() override;
     void Start() override;
     void Load();
-    void Save(bool levelUp);
     int ThresholdOf(int level) const;
     Routine HideBannerLater();
 
