@@ -3,6 +3,7 @@
 #include "engine/core/preferences.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "game/backend/gateway/play_fab_manager.h"
 #include "game/backend/progress/level_manager.h"
 #include "game/common/scene_names.h"
@@ -107,6 +108,19 @@ TEST_F(Pickers, TheTacticalItemIsRememberedFromTheMenuWithoutAMatch) {
         return picker.currentSelection->Parent() ==
                picker.Tile("Melee")->GetObject().Get<TacticalSelectionUI>()->tacticalDescription.Get();
     }));
+}
+
+TEST(PickersInFrench, TheOperatorsLockLineIsTranslatedAndTheTacticalOneStaysEnglish) {
+    harness::GameCluster game;
+    GameClient& player = game.AddPlayer({.language = "value-fr-FR.json"});
+    player.Ui().Press("OperatorsButton");
+    player.Ui().Press("WeaponSelection/TacticalButton");
+    player.Do([] {
+        EXPECT_EQ(WeaponSelectionManager::instance->Tile("AK47")->lockText->GetText(), "(Niveau 18)");
+        EXPECT_EQ(TacticalSelectionManager::instance->Tile("Melee")->lockText->GetText(),
+                  "(Unlock at level 4)");
+    });
+    EXPECT_EQ(game.ErrorCount(), 0);
 }
 
 TEST(LevelsOfAnAccount, OneCrossingOfTheThresholdGivesOneLevelOneRewardAndLastsThroughARestart) {
