@@ -6,6 +6,7 @@
 #include "game/backend/gateway/play_fab_manager.h"
 #include "game/backend/progress/level_manager.h"
 #include "game/backend/progress/weapon_stats_manager.h"
+#include "game/frontend/pickers/tactical_selection_manager.h"
 #include "game/frontend/pickers/weapon_selection_manager.h"
 #include "game/match/game_manager.h"
 #include "game/match/secondary_manager.h"
@@ -82,15 +83,23 @@ TEST_F(PickersInAMatch, TheOperatorPickedInTheMenuIsTheAvatarOfTheNextMatchAndTh
 }
 
 TEST_F(PickersInAMatch, TheTacticalPickerEquipsTheItemInTheMatchWithinTheLevel) {
+    player.Do(
+        [] { Runtime::Current().GetPreferences().SetString(SecondaryManager::kStoredChoice, "Melee"); });
     ASSERT_NO_FATAL_FAILURE(PlayUntilSpawned());
     ui.Press("WeaponSelection/AssaultRifle");
     ui.Press("ChangeTactical");
+    // The stored item is above the level: the match keeps the shield, and the picker marks it.
+    EXPECT_TRUE(ui.IsVisible("TacticalSelection/TacticalShield/CurrentSelection"));
     ui.Press("TacticalSelection/Melee");
     EXPECT_EQ(player.Toast(), "Require level 4 to unlock ");
     player.Do([] { LevelManager::instance->LevelUp(3); });
     ui.Press("TacticalSelection/Melee");
     EXPECT_FALSE(ui.IsVisible("TacticalSelection"));
     EXPECT_EQ(player.Do([] { return SecondaryManager::instance->secondaryWeapon; }), SecondaryWeapon::Melee);
+    EXPECT_TRUE(player.Do([] {
+        const TacticalSelectionManager& picker = *TacticalSelectionManager::instance;
+        return picker.currentSelection->Parent() == &picker.Tile("Melee")->GetObject();
+    }));
     EXPECT_EQ(player.Do([] {
         return Runtime::Current().GetPreferences().GetString(SecondaryManager::kStoredChoice);
     }),

@@ -18,6 +18,7 @@
 #include "game/frontend/developer/developer_settings.h"
 #include "game/frontend/menu/menu_manager.h"
 #include "game/frontend/menu/persistent_menu_manager.h"
+#include "game/frontend/pickers/tactical_selection_manager.h"
 #include "game/frontend/pickers/weapon_selection_manager.h"
 #include "game/frontend/settings/settings_manager.h"
 #include "game/match/audio/audio_fade_out.h"
@@ -143,6 +144,10 @@ void GameManager::InitAfterTeamJoin() {
     if (const Preferences& preferences = GetRuntime().GetPreferences();
         SecondaryManager::instance && preferences.Has(SecondaryManager::kStoredChoice)) {
         SecondaryManager::instance->SelectSecondary(preferences.GetString(SecondaryManager::kStoredChoice));
+        // The picker marks what the match has equipped, which a locked choice leaves as it was.
+        if (TacticalSelectionManager::instance)
+            TacticalSelectionManager::instance->CurrentSelection(
+                std::string(SecondaryManager::Name(SecondaryManager::instance->secondaryWeapon)));
     }
     if (MatchMaking::instance) MatchMaking::instance->SetChatToTeams();
 }
