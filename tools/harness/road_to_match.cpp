@@ -86,7 +86,8 @@ RoadToMatch::RoadToMatch(RoadSettings settings)
 
 void RoadToMatch::ToMenu() {
     // Launched first, so that a report names them all wherever one got stuck.
-    for (int i = 0; i < settings_.players; ++i) players_.push_back(&game_.Launch());
+    for (int i = 0; i < settings_.players; ++i)
+        players_.push_back(&game_.Launch({.account = settings_.account}));
     if (settings_.bots > 0) bots_ = game_.AddBots(settings_.bots);
     for (GameClient* player : players_) player->PassLanguageScreen();
     for (GameClient* player : players_) player->GoToMenu();

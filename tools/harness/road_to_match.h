@@ -15,6 +15,8 @@ struct RoadSettings {
     std::uint64_t seed = 1;
     /// Ordinary accounts, each worked by a hand of its own.
     int players = 6;
+    /// What each player's account holds before its first login.
+    PreparedAccount account;
     /// Bot clients on the host's bot accounts, launched with the players; they play by themselves.
     int bots = 0;
     /// Each hand votes for it when the vote offers it; otherwise it votes as the seed says.

@@ -24,6 +24,7 @@
 #include "engine/view/light_rig.h"
 #include "engine/view/model_objects.h"
 #include "engine/view/vignette.h"
+#include "game/backend/progress/weapon_stats_manager.h"
 #include "game/common/layers.h"
 #include "game/common/scene_names.h"
 #include "game/common/tags.h"
@@ -124,6 +125,7 @@ void TurnRound(Object& camera, Object& lights, Vec3 start) {
 
 void AddGameManager(Scene& scene, const MapScene& built, const MatchHud& hud, const AvatarHud& avatar) {
     Object& root = scene.Create("GameManager");
+    root.Add<WeaponStatsManager>();
     root.Add<GameManager>([&](GameManager& game) {
         game.spawnPointsRed = built.spawnPointsRed;
         game.spawnPointsBlue = built.spawnPointsBlue;

@@ -1,3 +1,4 @@
+#include "content/frontend/pickers/pickers.h"
 #include "content/match/mode_hud.h"
 #include "engine/core/object.h"
 #include "game/match/game_menu_manager.h"
@@ -88,6 +89,7 @@ void AddScoreboard(Widget& screen, Widget& board, GameMenuManager& menu, GameOve
     // The HUD's own kill count, beside the toggle.
     Widget& corner = AddRow(screen, {.anchor = kTopRight, .margin = kScreenMargin}, kGap, Align::End);
     corner.flow.across = Align::Centre;
+    AddPickerButtons(corner, menu);
     scoreboard.killCountText = AddCounter(corner, "target", "0");
     const ActionButton toggle =
         AddActionButton(corner, "Scoreboard", "scoreboard", {.size = Vec2(kTouchSize)});

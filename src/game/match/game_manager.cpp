@@ -10,11 +10,15 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "engine/ui/widget.h"
+#include "game/backend/gateway/play_fab_manager.h"
 #include "game/backend/gateway/title_data.h"
+#include "game/backend/progress/level_manager.h"
+#include "game/backend/progress/weapon_stats_manager.h"
 #include "game/common/tags.h"
 #include "game/frontend/developer/developer_settings.h"
 #include "game/frontend/menu/menu_manager.h"
 #include "game/frontend/menu/persistent_menu_manager.h"
+#include "game/frontend/pickers/tactical_selection_manager.h"
 #include "game/frontend/pickers/weapon_selection_manager.h"
 #include "game/frontend/settings/settings_manager.h"
 #include "game/match/audio/audio_fade_out.h"
@@ -140,6 +144,10 @@ void GameManager::InitAfterTeamJoin() {
     if (const Preferences& preferences = GetRuntime().GetPreferences();
         SecondaryManager::instance && preferences.Has(SecondaryManager::kStoredChoice)) {
         SecondaryManager::instance->SelectSecondary(preferences.GetString(SecondaryManager::kStoredChoice));
+        // The picker marks what the match has equipped, which a locked choice leaves as it was.
+        if (TacticalSelectionManager::instance)
+            TacticalSelectionManager::instance->CurrentSelection(
+                std::string(SecondaryManager::Name(SecondaryManager::instance->secondaryWeapon)));
     }
     if (MatchMaking::instance) MatchMaking::instance->SetChatToTeams();
 }
@@ -155,7 +163,14 @@ void GameManager::SpawnPlayer() {
     const Team team = LocalTeam();
     if (const std::optional<BotKind> kind = LocalBotKind())
         return SpawnBot(NameOf(*kind), GetRandomSpawnPoint(team));
-    CreateAvatar(kDefaultOperator, GetRandomSpawnPoint(team), FacingOf(team));
+    // The operator last chosen on this device, while it is still open to the player.
+    std::string chosen =
+        WeaponSelectionManager::instance ? WeaponSelectionManager::instance->RememberedOperator() : "";
+    if (chosen.empty() || !GetRuntime().GetRegistry().FindTemplate(kOperatorFolder + chosen))
+        chosen = kDefaultOperator;
+    CreateAvatar(chosen, GetRandomSpawnPoint(team), FacingOf(team));
+    if (WeaponSelectionManager::instance) WeaponSelectionManager::instance->CurrentSelection(chosen);
+    lastOperator = chosen;
 }
 
 void GameManager::SpawnBot(std::string_view kind, Vec3 position) {
@@ -306,9 +321,31 @@ void GameManager::OnReconnected() {
     if (winner && progress) payloadManager->_CheckIfWon(*winner, *progress);
 }
 
-// PENDING(progress): the end-of-match bookkeeping comes with statistics and the match history.
-
-void GameManager::UpdateStatsToPlayFab(const std::string& /*winningTeam*/) {}
+// PENDING(progress): the statistics page, the weekly achievements, the lifetime statistics and the match
+// history join the result, the experience and the weapons' figures here.
+void GameManager::UpdateStatsToPlayFab(const std::string& winningTeam) {
+    if (LocalBotKind()) return;
+    if (MatchMaking::instance && !MatchMaking::instance->IsValidGameType()) return;
+    PlayFabManager* gateway = PlayFabManager::instance.Get();
+    LevelManager* levels = LevelManager::instance.Get();
+    const bool draw = winningTeam == kDraw;
+    const bool won = !draw && winningTeam == TeamName(LocalTeam());
+    if (gateway) {
+        if (draw) {
+            gateway->UpdateDraw();
+        } else if (won) {
+            gateway->UpdateWins();
+            gateway->UpdateWeeklyWins();
+        } else {
+            gateway->UpdateDefeats();
+        }
+    }
+    if (levels) {
+        levels->AddExperienceInGame(draw ? kDrawExperience : won ? kWinExperience : kDefeatExperience);
+        levels->Save(false);
+    }
+    if (WeaponStatsManager::instance) WeaponStatsManager::instance->UpdateStatsToPlayFab();
+}
 
 void GameManager::UpdateCombatLogs() {}
 

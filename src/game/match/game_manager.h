@@ -29,6 +29,10 @@ class GameManager : public Behaviour {
 public:
     static constexpr Instance<GameManager> instance{};
     static constexpr char kDefaultOperator[] = "AssaultRifle";
+    /// The experience of a match's result.
+    static constexpr int kWinExperience = 100;
+    static constexpr int kDrawExperience = 50;
+    static constexpr int kDefeatExperience = 25;
 
     /// From the scene's start until the match has a result.
     bool isActive = false;

@@ -108,6 +108,10 @@ void TourRoom(Tour& tour) {
 
     player.AwaitScene(player.Do([] { return MapVotingManager::instance->mapSelection01->SceneName(); }), 20s);
     game.Run(2s);
+    // The match opens the operator picker first, with no way back; a pick puts the HUD in its place.
+    tour.Show(player, "map_operators");
+    player.Ui().Press("WeaponSelection/AssaultRifle");
+    game.Run(0.5s);
     tour.Show(player, "map");
     TourFight(tour, game, player, others);
 }

@@ -1,3 +1,4 @@
+#include "game/backend/progress/level_manager.h"
 #include "game/common/scene_names.h"
 #include "game/frontend/dialogs/message_manager.h"
 #include "sim/tour/chapters.h"
@@ -46,6 +47,25 @@ void TourInbox(Tour& tour, harness::GameClient& player) {
     player.Ui().PressKey(Key::Escape);
 }
 
+void TourPickers(Tour& tour, harness::GameClient& player) {
+    harness::UiDriver ui = player.Ui();
+    player.Do([] { LevelManager::instance->LevelUp(7); });
+    ui.Press("OperatorsButton");
+    ui.Press("WeaponSelection/Shotgun");
+    tour.Show(player, "operators");
+    ui.Press("WeaponSelection/Bulldog");
+    tour.Show(player, "operators_locked");
+    ui.Press("WeaponSelection/TacticalButton");
+    tour.Show(player, "tactical");
+    ui.Press("TacticalSelection/Close");
+    ui.Press("WeaponSelection/Close");
+    player.GetCluster().Run(4s);
+    player.Do([] { LevelManager::instance->EnableLevelledUp(8); });
+    player.GetCluster().Run(0.5s);
+    tour.Show(player, "levelled_up");
+    player.GetCluster().Run(5s);
+}
+
 }  // namespace
 
 void TourMenu(Tour& tour) {
@@ -57,6 +77,7 @@ void TourMenu(Tour& tour) {
     TourSettingsPage(tour, player);
     TourAccount(tour, player);
     TourInbox(tour, player);
+    TourPickers(tour, player);
     player.Ui().PressKey(Key::Escape);
     tour.Show(player, "menu_exit");
     player.Ui().PressKey(Key::Escape);

@@ -6,6 +6,7 @@
 #include "content/frontend/menu/account_page.h"
 #include "content/frontend/menu/menu_set.h"
 #include "content/frontend/menu/shell.h"
+#include "content/frontend/pickers/pickers.h"
 #include "content/frontend/settings/settings_page.h"
 #include "content/match/end_of_match.h"
 #include "content/matchmaking/match_making_screens.h"
@@ -32,6 +33,7 @@ void BuildPersistentCanvas(Scene& scene) {
     BuildMatchMaking(shell);
 
     // Levels, records, achievements and the pickers.
+    BuildPickers(shell);
 
     // Friends, chat and leaderboards.
 
