@@ -107,12 +107,13 @@ struct Press {
     const char* typed = nullptr;
 };
 
-/// What a new player does: language, name, consent, Play, no voice chat.
+/// What a new player does: language, name, consent, Play, no voice chat, and the rifle once the match opens
+/// the operator picker.
 constexpr std::array kIntoMatch = {
     Press{640, 614, 4},  Press{1020, 434, 0.3, "Benchy"},
     Press{1020, 614, 2}, Press{1148, 455, 0.5},
     Press{1062, 614, 4}, Press{1098, 654, 6},
-    Press{494, 452, 0},
+    Press{494, 452, 10}, Press{160, 260, 0},
 };
 
 void PlayInto(const Display& display) {
