@@ -82,12 +82,14 @@ constexpr std::array<std::string_view, 2> kTacticalInHand{"TacticalShield", "Mel
 constexpr float kReleaseAim = 0.4f;
 constexpr float kReleaseRest = 0.15f;
 /// A lob's drag, in pixels: this much, and this much more for every unit of range, up to the longest. The
-/// launchers read their speed and their pitch from it.
+/// launchers read their speed and their pitch from it. Measured over six seeds, 12 a unit lands about half as
+/// much again as 6 or 22, and nearly twice as much as 35.
 constexpr float kShortestDrag = 120;
-constexpr float kDragPerUnit = 22;
+constexpr float kDragPerUnit = 12;
 constexpr float kLongestDrag = 300;
-/// A rocket flies straight: the short drag keeps the muzzle level.
-constexpr float kStraightDrag = 60;
+/// A rocket flies straight, whatever the range; a long drag lifts the muzzle off the ground before the
+/// avatar: over six seeds 200 to 300 pixels deal half as much again as 60 or 120.
+constexpr float kStraightDrag = 250;
 /// Sticky grenades go off this long after the latest, in seconds, or once this many are out.
 constexpr float kStickyWait = 0.8f;
 constexpr int kStickyBatch = 3;

@@ -20,7 +20,7 @@ enum class Trigger {
     Release,
     /// As `Release`, with a drag as long as the range asks for.
     Lob,
-    /// As `Release`, with the short drag that keeps the muzzle level.
+    /// As `Release`, with the same long drag at every range.
     Straight,
     /// As `Lob`, and its grenades wait for the detonate button.
     Detonate,
