@@ -4,6 +4,7 @@
 
 #include "base/files.h"
 #include "base/json.h"
+#include "content/match/player/operators.h"
 #include "support/subprocess.h"
 
 namespace railhead::test {
@@ -102,11 +103,58 @@ TEST(SimMatchProgram, BotsFillTheRoomOfTwoPlayersAndEveryClientGetsItsAvatar) {
     EXPECT_THAT(run.said, HasSubstr("every client has its avatar"));
 }
 
+/// The name under which a client reports its operator.
+std::string WeaponOf(std::string_view operatorName) {
+    for (const OperatorKit& kit : Operators()) {
+        if (kit.name == operatorName) return kit.weapon;
+    }
+    return {};
+}
+
+struct Arsenal {
+    Words operators;
+    std::string tactical;
+};
+
+class SimMatchArsenal : public testing::TestWithParam<Arsenal> {};
+
+// A whole match for a handful of operators at once, one for each hand, with the hands' tactical item:
+// every weapon worked as it is meant to be deals damage, and the match ends agreed and without an error.
+TEST_P(SimMatchArsenal, EveryHandDealsDamageWithTheOperatorItPicked) {
+    const Arsenal& arsenal = GetParam();
+    std::string names;
+    for (const std::string& name : arsenal.operators) names += (names.empty() ? "" : ",") + name;
+    Words options{"--seed", "4", "--players", std::to_string(arsenal.operators.size()), "--operators", names};
+    if (!arsenal.tactical.empty()) options.insert(options.end(), {"--tactical", arsenal.tactical});
+    const SimRun run = Match(options);
+    ASSERT_EQ(run.exitCode, 0) << run.said;
+    EXPECT_TRUE(run.report["agree"].Bool());
+    EXPECT_EQ(run.report["errors"].Integer(), 0);
+    const std::vector<Json>& clients = run.report["clients"].Items();
+    ASSERT_EQ(clients.size(), 6u) << run.said;
+    for (std::size_t i = 0; i < arsenal.operators.size(); ++i) {
+        EXPECT_FALSE(clients[i]["bot"].Bool());
+        EXPECT_EQ(clients[i]["operator"].String(), WeaponOf(arsenal.operators[i]));
+        EXPECT_GT(clients[i]["damage"].Number(), 0) << arsenal.operators[i];
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Operators, SimMatchArsenal,
+    testing::Values(Arsenal{{"AssaultRifle", "Shotgun", "AK47", "Minigun", "Buttercup", "Bulldog"}},
+                    Arsenal{{"GrenadeLauncher", "StickyGrenadeLauncher", "RocketLauncher"}, "Melee"}),
+    [](const testing::TestParamInfo<Arsenal>& info) { return info.param.operators.front(); });
+
 TEST(SimMatchProgram, SaysInOneLineWhatIsWrongWithTheCommandLine) {
     const std::pair<Words, const char*> wrong[] = {
-        {{"--until", "later"}, "--until"}, {{"--players", "0"}, "--players"},
-        {{"--players", "7"}, "--players"}, {{"--map", "Nowhere"}, "--map"},
+        {{"--until", "later"}, "--until"},
+        {{"--players", "0"}, "--players"},
+        {{"--players", "7"}, "--players"},
+        {{"--map", "Nowhere"}, "--map"},
         {{"--loss", "much"}, "--loss"},
+        {{"--operators", "Slingshot"}, "no operator Slingshot"},
+        {{"--operators", "Shotgun,AK47"}, "name one for each hand"},
+        {{"--tactical", "Umbrella"}, "no tactical item Umbrella"},
     };
     for (const auto& [options, subject] : wrong) {
         const SimRun run = Match(options);

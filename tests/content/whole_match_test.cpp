@@ -175,7 +175,9 @@ TEST_P(WholeMatchLeaver, TheOthersEndTheMatchAgreedWhenItsClientCrashes) {
         if (left || played < 40s) return;
         left = true;
         const int leaver = GetParam().cartOwner ? cartOwner() : masterActor;
-        if (GetParam().cartOwner) EXPECT_NE(leaver, masterActor) << "the cart has stayed the master's";
+        if (GetParam().cartOwner) {
+            EXPECT_NE(leaver, masterActor) << "the cart has stayed the master's";
+        }
         for (Client* device : devices) {
             if (device->IsRunning() && ActorOf(*device) == leaver) return device->Kill();
         }
@@ -185,7 +187,9 @@ TEST_P(WholeMatchLeaver, TheOthersEndTheMatchAgreedWhenItsClientCrashes) {
     ASSERT_TRUE(left);
     ExpectSoundEnd(road, GetParam().name);
     for (const harness::ClientEnd& end : road.Ends()) {
-        if (!end.gone) EXPECT_THAT(end.result, testing::AnyOf("Red", "Blue", "Draw")) << end.name;
+        if (!end.gone) {
+            EXPECT_THAT(end.result, testing::AnyOf("Red", "Blue", "Draw")) << end.name;
+        }
     }
 }
 

@@ -5,16 +5,21 @@
 #include <cmath>
 #include <ranges>
 
+#include "content/match/player/operators.h"
 #include "content/registry.h"
 #include "engine/ui/button.h"
 #include "engine/ui/interface.h"
 #include "engine/ui/text.h"
+#include "game/backend/progress/level_manager.h"
 #include "game/common/scene_names.h"
 #include "game/frontend/dialogs/pop_up_manager.h"
 #include "game/match/game_manager.h"
+#include "game/match/local_player_data.h"
 #include "game/match/player/player_health.h"
 #include "game/match/player/player_manager.h"
 #include "game/match/player/player_move.h"
+#include "game/match/secondary_manager.h"
+#include "game/match/ultimate_manager.h"
 #include "game/matchmaking/data_extensions.h"
 #include "game/matchmaking/match_making.h"
 #include "game/matchmaking/room_keys.h"
@@ -52,6 +57,63 @@ constexpr float kStuckReach = 0.75f;
 constexpr float kFightRange = 8;
 constexpr auto kStuckTime = std::chrono::seconds(6);
 
+/// The unlock levels of the menu's picker, and how each weapon is fired.
+constexpr Pick kOperatorPicks[] = {
+    {"AssaultRifle", 1, Trigger::Hold},
+    {"Shotgun", 2, Trigger::Release},
+    {"GrenadeLauncher", 3, Trigger::Lob},
+    {"Flamethrower", 5, Trigger::Hold},
+    {"Bow", 6, Trigger::Release},
+    {"StickyGrenadeLauncher", 7, Trigger::Detonate},
+    {"RocketLauncher", 8, Trigger::Straight},
+    {"Minigun", 11, Trigger::Hold},
+    {"Buttercup", 12, Trigger::Hold},
+    {"Autobow", 14, Trigger::Hold},
+    {"Bulldog", 16, Trigger::Release},
+    {"AK47", 18, Trigger::Hold},
+    {"SentryLauncher", 20, Trigger::Lob},
+};
+constexpr Pick kTacticalPicks[] = {
+    {"TacticalShield", 1}, {"Melee", 4}, {"SentryGun", 10}, {"MiniReplenisher", 15}};
+/// The tactical items whose use the hand knows.
+constexpr std::array<std::string_view, 2> kTacticalInHand{"TacticalShield", "Melee"};
+
+/// A released shot is lined up this long, in seconds, and the finger rests this long before the next.
+constexpr float kReleaseAim = 0.4f;
+constexpr float kReleaseRest = 0.15f;
+/// A lob's drag, in pixels: this much, and this much more for every unit of range, up to the longest. The
+/// launchers read their speed and their pitch from it. Measured over six seeds, 12 a unit lands about half as
+/// much again as 6 or 22, and nearly twice as much as 35.
+constexpr float kShortestDrag = 120;
+constexpr float kDragPerUnit = 12;
+constexpr float kLongestDrag = 300;
+/// A rocket flies straight, whatever the range; a long drag lifts the muzzle off the ground before the
+/// avatar: over six seeds 200 to 300 pixels deal half as much again as 60 or 120.
+constexpr float kStraightDrag = 250;
+/// Sticky grenades go off this long after the latest, in seconds, or once this many are out.
+constexpr float kStickyWait = 0.8f;
+constexpr int kStickyBatch = 3;
+/// The shield goes up at a hit and stays up this long, in seconds.
+constexpr float kShieldHold = 1.0f;
+/// It swings the pick at an opponent this near, in units.
+constexpr float kMeleeReach = 1.8f;
+/// The fingers: each has its own id.
+constexpr int kMoveFinger = 0;
+constexpr int kLookFinger = 1;
+constexpr int kShieldFinger = 2;
+constexpr int kTapFinger = 3;
+
+const Pick* FindPick(std::span<const Pick> picks, std::string_view name) {
+    const auto found = std::ranges::find(picks, name, &Pick::name);
+    return found == picks.end() ? nullptr : &*found;
+}
+
+std::string Names(std::span<const Pick> picks) {
+    std::string names;
+    for (const Pick& pick : picks) names += fmt::format("{}{}", names.empty() ? "" : ", ", pick.name);
+    return names;
+}
+
 /// The scenes that come before a map. Whatever else is active is a map.
 constexpr std::array<std::string_view, 6> kFrontEnd{scenes::kStartup, scenes::kLanguage,    scenes::kPreload,
                                                     scenes::kLogin,   scenes::kMatchMaking, scenes::kPromo};
@@ -81,13 +143,40 @@ void AnswerVoiceQuestion(GameClient& player) {
 
 }  // namespace
 
+std::span<const Pick> OperatorPicks() {
+    return kOperatorPicks;
+}
+
+std::span<const Pick> TacticalPicks() {
+    return kTacticalPicks;
+}
+
+std::string OperatorUnavailable(std::string_view name) {
+    if (!FindPick(kOperatorPicks, name))
+        return fmt::format("there is no operator {}; the operators are {}", name, Names(kOperatorPicks));
+    const auto built = Operators();
+    if (std::ranges::find(built, name, [](const OperatorKit& kit) { return std::string_view(kit.name); }) ==
+        built.end())
+        return fmt::format("the operator {} is not in the game yet", name);
+    return {};
+}
+
+std::string TacticalUnavailable(std::string_view name) {
+    if (!FindPick(kTacticalPicks, name))
+        return fmt::format("there is no tactical item {}; the items are {}", name, Names(kTacticalPicks));
+    if (std::ranges::find(kTacticalInHand, name) == kTacticalInHand.end())
+        return fmt::format("the tactical item {} cannot be placed yet", name);
+    return {};
+}
+
 RoadToMatch::RoadToMatch(RoadSettings settings)
     : settings_(std::move(settings)), game_(StageOf(settings_)), choices_(settings_.seed) {}
 
 void RoadToMatch::ToMenu() {
     // Launched first, so that a report names them all wherever one got stuck.
-    for (int i = 0; i < settings_.players; ++i)
-        players_.push_back(&game_.Launch({.account = settings_.account}));
+    for (int i = 0; i < settings_.players; ++i) {
+        players_.push_back(&game_.Launch({.account = AccountOf(static_cast<std::size_t>(i))}));
+    }
     if (settings_.bots > 0) bots_ = game_.AddBots(settings_.bots);
     for (GameClient* player : players_) player->PassLanguageScreen();
     for (GameClient* player : players_) player->GoToMenu();
@@ -271,7 +360,39 @@ bool RoadToMatch::AwaitSpawn(Duration limit) {
     const std::vector<Client*> devices = Devices();
     if (!game_.RunUntil([&] { return std::ranges::all_of(devices, hasAvatar); }, limit)) return false;
     if (!spawned_) spawned_ = game_.Now();
+    for (std::size_t i = 0; i < players_.size(); ++i) Equip(i);
     return true;
+}
+
+PreparedAccount RoadToMatch::AccountOf(std::size_t index) const {
+    PreparedAccount account = settings_.account;
+    if (index < settings_.operators.size()) {
+        if (const Pick* pick = FindPick(kOperatorPicks, settings_.operators[index]))
+            account.level = std::max(account.level, pick->level);
+    }
+    if (const Pick* pick = FindPick(kTacticalPicks, settings_.tactical))
+        account.level = std::max(account.level, pick->level);
+    return account;
+}
+
+void RoadToMatch::Equip(std::size_t index) {
+    GameClient& player = *players_[index];
+    const std::string wanted = index < settings_.operators.size() ? settings_.operators[index] : "";
+    // The match opens the operator picker, which stays until an operator is picked; its page leads to the
+    // tactical items, and picking an operator closes it.
+    if (!settings_.tactical.empty()) {
+        player.Ui().Press("WeaponSelection/TacticalButton");
+        player.Ui().Press(fmt::format("TacticalSelection/{}", settings_.tactical));
+    }
+    player.Ui().Press(
+        fmt::format("WeaponSelection/{}", wanted.empty() ? GameManager::kDefaultOperator : wanted));
+    const std::string took = player.Do([] {
+        return SecondaryManager::instance
+                   ? std::string(SecondaryManager::Name(SecondaryManager::instance->secondaryWeapon))
+                   : std::string();
+    });
+    if (!settings_.tactical.empty() && took != settings_.tactical)
+        throw UiError(fmt::format("{} asked for {} and holds {}", player.Name(), settings_.tactical, took));
 }
 
 void RoadToMatch::Watch(Client& device, ClientEnd& end) {
@@ -283,6 +404,11 @@ void RoadToMatch::Watch(Client& device, ClientEnd& end) {
         if (!end.result.empty() && end.scene == scenes::kMatchMaking) end.back = true;
         if (GameManager::instance && GameManager::instance->localPlayerManager)
             end.operatorName = GameManager::instance->localPlayerManager->playerWeapon;
+        // The figures of the match go with its scene.
+        if (LocalPlayerData::instance && !end.back) end.damage = LocalPlayerData::instance->GetDamageDealt();
+        const bool ultimateOn = UltimateManager::instance && UltimateManager::instance->isUltimateActive;
+        if (ultimateOn && !end.ultimateOn) ++end.ultimates;
+        end.ultimateOn = ultimateOn;
         RoomsClient& rooms = device.GetRuntime().Use<RoomsClient>();
         if (!rooms.InRoom() || end.back) return;
         const Room& room = rooms.CurrentRoom();
@@ -326,7 +452,12 @@ void RoadToMatch::Steer(std::size_t index) {
         int opponentActor = 0;
         /// Red looks at the map from the other end, and so its sticks point the other way.
         bool inverted = false;
+        int health = 0;
+        bool ultimateReady = false;
     };
+    // The tap of the previous look ends first: a button acts as the finger leaves it.
+    if (hand.tapping) fingers.Up(*hand.tapping, kTapFinger);
+    hand.tapping.reset();
     const bool decided = !ends_[index].result.empty();
     const Aims aims = decided ? Aims{} : player.Do([]() -> Aims {
         const GameManager* manager = GameManager::instance.Get();
@@ -334,7 +465,10 @@ void RoadToMatch::Steer(std::size_t index) {
         const PlayerManager& own = *manager->localPlayerManager;
         if (own.playerHealth && own.playerHealth->dead) return {};
         const Vec3 from = manager->localPlayer->Position();
-        Aims aims{.inverted = own.playerMove && own.playerMove->invert};
+        Aims aims{.inverted = own.playerMove && own.playerMove->invert,
+                  .health = own.playerHealth ? own.playerHealth->currentHealth : 0};
+        const UltimateManager* ultimate = UltimateManager::instance.Get();
+        aims.ultimateReady = ultimate && ultimate->ultimateButton && ultimate->ultimateButton->interactable;
         if (const Ref<PayloadManager> cart = Runtime::Current().Find<PayloadManager>())
             aims.cart = Flat(cart->GetObject().Position() - from);
         float nearest = kSightRange;
@@ -360,25 +494,77 @@ void RoadToMatch::Steer(std::size_t index) {
         hand.corrected = now + SecondsOf(kAimCorrection);
     }
     const bool noticed = aims.opponent && now >= hand.noticed;
-    const auto hold = [&](std::optional<Vec2>& finger, const char* stick, int id, std::optional<Vec3> way) {
-        if (!way || glm::length(*way) < 0.5f || !fingers.IsVisible(stick)) {
-            if (finger) fingers.Up(*finger, id);
-            finger.reset();
-            return;
-        }
+    const auto lift = [&](std::optional<Vec2>& finger, int id) {
+        if (finger) fingers.Up(*finger, id);
+        finger.reset();
+    };
+    const auto hold = [&](std::optional<Vec2>& finger, const char* stick, int id, std::optional<Vec3> way,
+                          float reach = kStickReach) {
+        if (!way || glm::length(*way) < 0.5f || !fingers.IsVisible(stick)) return lift(finger, id);
         const Vec2 centre = fingers.Find<ui::Widget>(std::string(stick) + "/Base").ScreenRect().Centre();
         const Vec3 unit = Normalized(*way) * (aims.inverted ? -1.0f : 1.0f);
-        const Vec2 to = centre + Vec2(unit.x, unit.z) * kStickReach;
+        const Vec2 to = centre + Vec2(unit.x, unit.z) * reach;
         if (!finger) fingers.Down(centre, id);
         fingers.Move(to, id);
         finger = to;
     };
+    const auto tap = [&](const char* button) {
+        if (hand.tapping || !fingers.IsVisible(button)) return false;
+        const Vec2 middle = fingers.Find<ui::Widget>(button).ScreenRect().Centre();
+        fingers.Down(middle, kTapFinger);
+        hand.tapping = middle;
+        return true;
+    };
     // Closer to an opponent it has noticed, then firing at it from within reach; otherwise to the cart.
     const bool inReach = noticed && glm::length(*aims.opponent) < kFireRange;
     const bool closing = noticed && !inReach;
-    hold(hand.moving, "MoveStick", 0, closing ? aims.opponent : aims.cart);
-    hold(hand.looking, "LookStick", 1,
-         inReach ? std::optional<Vec3>(Turned(*aims.opponent, hand.aimError)) : std::nullopt);
+    hold(hand.moving, "MoveStick", kMoveFinger, closing ? aims.opponent : aims.cart);
+
+    // Shot at, it raises the shield for a moment, and fires again once it is down.
+    const bool hit = aims.health > 0 && aims.health < hand.health;
+    hand.health = aims.health;
+    if (hit && !hand.shielding && fingers.IsVisible("ShieldButton")) {
+        const Vec2 middle = fingers.Find<ui::Widget>("ShieldButton").ScreenRect().Centre();
+        fingers.Down(middle, kShieldFinger);
+        hand.shielding = middle;
+        hand.lowered = now + SecondsOf(kShieldHold);
+    }
+    if (hand.shielding && (now >= hand.lowered || aims.health == 0)) lift(hand.shielding, kShieldFinger);
+
+    const std::optional<Vec3> aim = inReach && !hand.shielding
+                                        ? std::optional<Vec3>(Turned(*aims.opponent, hand.aimError))
+                                        : std::nullopt;
+    if (hand.trigger == Trigger::Hold) {
+        hold(hand.looking, "LookStick", kLookFinger, aim);
+    } else if (!aim) {
+        // Let go with nothing lined up: a person lifts the thumb and the shot goes where it last pointed.
+        lift(hand.looking, kLookFinger);
+    } else if (hand.looking && now - hand.aimedAt >= SecondsOf(kReleaseAim)) {
+        lift(hand.looking, kLookFinger);
+        hand.rested = now + SecondsOf(kReleaseRest);
+        ++hand.outstanding;
+        hand.launched = now;
+    } else if (hand.looking || now >= hand.rested) {
+        if (!hand.looking) hand.aimedAt = now;
+        const float range = glm::length(*aims.opponent);
+        const float reach =
+            hand.trigger == Trigger::Release ? kStickReach
+            : hand.trigger == Trigger::Straight
+                ? kStraightDrag
+                : std::clamp(kShortestDrag + range * kDragPerUnit, kShortestDrag, kLongestDrag);
+        hold(hand.looking, "LookStick", kLookFinger, aim, reach);
+    }
+
+    // One button at a time: the ultimate with an opponent in sight, the pick at arm's length, and the
+    // sticky grenades once they have had time to land or enough are out.
+    if (aims.health == 0) return;
+    if (noticed && aims.ultimateReady && tap("UltimateButton")) return;
+    if (hand.melee && noticed && glm::length(*aims.opponent) < kMeleeReach && tap("TacticalButton")) return;
+    const bool settled = now - hand.launched >= SecondsOf(kStickyWait);
+    if (hand.trigger == Trigger::Detonate && hand.outstanding > 0 &&
+        (hand.outstanding >= kStickyBatch || (settled && noticed)) && tap("DetonateButton")) {
+        hand.outstanding = 0;
+    }
 }
 
 void RoadToMatch::WatchFooting(std::size_t bot) {
@@ -429,6 +615,12 @@ bool RoadToMatch::PlayToEnd(Duration limit, const std::function<void()>& during)
         ends_.push_back({.name = devices[i]->Name(), .bot = i >= players_.size()});
     for (std::size_t i = 0; i < players_.size(); ++i) ends_[i].name = players_[i]->Name();
     hands_.assign(players_.size(), {});
+    for (std::size_t i = 0; i < players_.size(); ++i) {
+        const Pick* pick =
+            i < settings_.operators.size() ? FindPick(kOperatorPicks, settings_.operators[i]) : nullptr;
+        hands_[i].trigger = pick ? pick->trigger : Trigger::Hold;
+        hands_[i].melee = settings_.tactical == "Melee";
+    }
     footings_.assign(bots_.size(), std::nullopt);
     stuck_.clear();
     bytesAtStart_ = BytesMoved();

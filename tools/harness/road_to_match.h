@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -10,6 +11,35 @@
 #include "online/rooms/team.h"
 
 namespace railhead::harness {
+
+/// How a hand works an operator's trigger, as the weapon is meant to be used.
+enum class Trigger {
+    /// An automatic gun fires while the aim stick is held.
+    Hold,
+    /// It fires as the aim stick is let go.
+    Release,
+    /// As `Release`, with a drag as long as the range asks for.
+    Lob,
+    /// As `Release`, with the same long drag at every range.
+    Straight,
+    /// As `Lob`, and its grenades wait for the detonate button.
+    Detonate,
+};
+
+/// An operator that a hand can ask for, and what its account needs for it.
+struct Pick {
+    std::string_view name;
+    /// The account's level that unlocks it.
+    int level = 1;
+    Trigger trigger = Trigger::Hold;
+};
+
+/// Every operator and every tactical item by name, built or not yet.
+std::span<const Pick> OperatorPicks();
+std::span<const Pick> TacticalPicks();
+/// What stands in the way of a hand's picking it, in a line; empty when nothing does.
+std::string OperatorUnavailable(std::string_view name);
+std::string TacticalUnavailable(std::string_view name);
 
 struct RoadSettings {
     std::uint64_t seed = 1;
@@ -21,6 +51,11 @@ struct RoadSettings {
     int bots = 0;
     /// Each hand votes for it when the vote offers it; otherwise it votes as the seed says.
     std::string map;
+    /// What each hand picks at its spawn, in the order of the players; a hand beyond the list keeps the
+    /// default. Empty: the default for all. Each account is given the level for its picks.
+    std::vector<std::string> operators;
+    /// The tactical item of every hand; empty keeps the shield.
+    std::string tactical;
     /// Every line starts out so, the accounts' requests included.
     protocol::LineFaults line;
     Logger::Sink logSink;
@@ -66,6 +101,12 @@ struct ClientEnd {
     Team team = Team::None;
     /// The operator of its avatar.
     std::string operatorName;
+    /// Dealt to opponents over the match, as its own client counts it.
+    float damage = 0;
+    /// How often it set its ultimate off.
+    int ultimates = 0;
+    /// Its ultimate is running at the latest look.
+    bool ultimateOn = false;
     /// "Red", "Blue" or "Draw" once the room says who won.
     std::string result;
     /// Every player of the room by name, as this client last saw them in the room.
@@ -101,7 +142,8 @@ public:
     /// every bot's vote goes to it as well. False when one has not after `limit`.
     [[nodiscard]] bool VoteAndAwaitMap(Duration limit = std::chrono::seconds(60));
 
-    /// False when a client has no avatar of its own after `limit`.
+    /// False when a client has no avatar of its own after `limit`. Then each hand picks what the settings
+    /// name for it.
     [[nodiscard]] bool AwaitSpawn(Duration limit = std::chrono::seconds(30));
     /// The hands play as people do until the match is decided and every client that still runs is back in the
     /// menu: they push the cart, and fight an opponent that comes into sight once they have noticed it, with
@@ -143,6 +185,10 @@ private:
     void Watch(Client& device, ClientEnd& end);
     /// Moves the fingers of one hand toward the cart and the opponent it fights, or lifts them.
     void Steer(std::size_t index);
+    /// The operator and tactical item of a player's hand, once it has its avatar.
+    void Equip(std::size_t index);
+    /// What a player's account needs before its first login.
+    PreparedAccount AccountOf(std::size_t index) const;
     /// Notes a bot that has stood still with its move stick held for too long.
     void WatchFooting(std::size_t bot);
 
@@ -166,6 +212,21 @@ private:
         /// How far its aim is off, in radians, until it corrects it.
         float aimError = 0;
         protocol::Time corrected{};
+        Trigger trigger = Trigger::Hold;
+        bool melee = false;
+        /// When its look finger went down for the shot it lines up, and when it may go down again.
+        protocol::Time aimedAt{};
+        protocol::Time rested{};
+        /// A button it taps: the finger is lifted at its next look.
+        std::optional<Vec2> tapping;
+        /// The shield's finger while it holds the shield up, and until when it does.
+        std::optional<Vec2> shielding;
+        protocol::Time lowered{};
+        /// Its avatar's health at the latest look; a drop means it is shot at.
+        int health = 0;
+        /// Sticky grenades out since it last set them off, and when it launched the latest.
+        int outstanding = 0;
+        protocol::Time launched{};
     };
     struct Footing {
         /// Where it stood when it last got away, and since when it has stayed near.

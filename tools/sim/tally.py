@@ -1,9 +1,11 @@
 #!/usr/bin/env python3
 """Plays many whole matches with railhead-sim, a few at a time, and tallies how they went.
 
-    tools/sim/tally.py [--seeds 1-20] [--jobs 3] [--twice] [-- MATCH OPTIONS]
+    tools/sim/tally.py [--seeds 1-20] [--jobs 3] [--twice] [--operators A,B,...] [-- MATCH OPTIONS]
 
-Each seed is played on each map, with and without a bad line (150 ms each way and 5 % loss). A match fails
+Each seed is played on each map, with and without a bad line (150 ms each way and 5 % loss); with --operators,
+all of that once for each operator, which the hand picks, and the hand's damage, kills and wins are tallied
+by operator. A match fails
 when the program says so, or when it ends without kills on both sides or with a client outside the menu.
 With --twice every match is played again and its digest compared.
 """
@@ -21,13 +23,39 @@ LINES = {"clean": [], "bad": ["--latency", "150", "--loss", "0.05"]}
 SIM = Path(__file__).resolve().parents[2] / "build" / "bin" / "railhead-sim"
 
 
-def play(seed, map_name, line, extra):
-    words = [str(SIM), "match", "--seed", str(seed), "--map", map_name, *LINES[line], *extra]
+def play(seed, map_name, line, operator, extra):
+    picked = ["--operators", operator] if operator else []
+    words = [str(SIM), "match", "--seed", str(seed), "--map", map_name, *LINES[line], *picked, *extra]
     run = subprocess.run(words, capture_output=True, text=True)
     lines = run.stdout.strip().splitlines()
     report = json.loads(lines[-1]) if lines else {}
-    return {"seed": seed, "map": map_name, "line": line, "code": run.returncode, "report": report,
-            "said": run.stderr.strip().splitlines()[-3:]}
+    return {"seed": seed, "map": map_name, "line": line, "operator": operator, "code": run.returncode,
+            "report": report, "said": run.stderr.strip().splitlines()[-3:]}
+
+
+def hand(match):
+    """The first player's line of the report."""
+    return next((c for c in match["report"].get("clients", []) if not c["bot"]), None)
+
+
+def by_operator(played):
+    tally = {}
+    for match in played:
+        own = hand(match)
+        if not match["operator"] or not own:
+            continue
+        row = tally.setdefault(match["operator"], {"matches": 0, "damage": [], "kills": 0, "deaths": 0,
+                                                   "ultimates": 0, "wins": 0})
+        row["matches"] += 1
+        row["damage"].append(own.get("damage", 0))
+        row["kills"] += own["kills"]
+        row["deaths"] += own["deaths"]
+        row["ultimates"] += own.get("ultimates", 0)
+        row["wins"] += match["report"].get("result") == own["team"]
+    for row in tally.values():
+        damage = sorted(row["damage"])
+        row["damage"] = {"median": round(damage[len(damage) // 2]), "min": round(damage[0])}
+    return tally
 
 
 def failure(match):
@@ -61,10 +89,13 @@ def main():
     parser.add_argument("--seeds", default="1-20", help="a range A-B")
     parser.add_argument("--jobs", type=int, default=3)
     parser.add_argument("--twice", action="store_true", help="play each match again and compare digests")
+    parser.add_argument("--operators", default="", help="the hand's operators, each played on its own")
     parser.add_argument("extra", nargs="*", help="more options for railhead-sim match")
     options = parser.parse_args()
     first, last = (int(part) for part in options.seeds.split("-"))
-    plan = [(seed, map_name, line) for line in LINES for map_name in MAPS for seed in range(first, last + 1)]
+    operators = [name for name in options.operators.split(",") if name] or [""]
+    plan = [(seed, map_name, line, operator) for operator in operators for line in LINES for map_name in MAPS
+            for seed in range(first, last + 1)]
     rounds = 2 if options.twice else 1
     with ThreadPoolExecutor(options.jobs) as pool:
         played = [list(pool.map(lambda step: play(*step, options.extra), plan)) for _ in range(rounds)]
@@ -75,23 +106,25 @@ def main():
         report = match["report"]
         wins[(match["line"], report.get("result", "none"))] += 1
         if cause := failure(match):
-            failed.append(f"seed {match['seed']} {match['map']} {match['line']}: {cause}")
+            failed.append(f"seed {match['seed']} {match['map']} {match['line']} {match['operator']}: {cause}")
     if options.twice:
         for once, again in zip(*played):
             if once["report"].get("digest") != again["report"].get("digest"):
-                failed.append(f"seed {once['seed']} {once['map']} {once['line']}: the digest differs")
+                failed.append(f"seed {once['seed']} {once['map']} {once['line']} {once['operator']}: "
+                              "the digest differs")
     play_to_full = {}
     for match in played[0]:
         play_to_full.setdefault(match["line"], []).append(match["report"].get("play_to_full_s") or 0)
     summary = {
         "matches": len(plan) * rounds,
         "wins": {f"{line} {result}": count for (line, result), count in sorted(wins.items())},
-        "hand_wins": sum(1 for m in played[0] if m["report"].get("result") ==
-                         next((c["team"] for c in m["report"].get("clients", []) if not c["bot"]), None)),
+        "hand_wins": sum(1 for m in played[0] if hand(m) and m["report"].get("result") == hand(m)["team"]),
         "play_to_full_s": {line: {"median": sorted(times)[len(times) // 2], "max": max(times)}
                            for line, times in play_to_full.items()},
         "failed": failed,
     }
+    if options.operators:
+        summary["operators"] = by_operator(played[0])
     print(json.dumps(summary, indent=2))
     return 1 if failed else 0
 

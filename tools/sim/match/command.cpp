@@ -26,7 +26,25 @@ struct Options {
     int latencyMs = 0;
     double loss = 0;
     std::string until = "end";
+    std::vector<std::string> operators;
+    std::string tactical;
 };
+
+/// Names the hands cannot pick are a wrong command line, as a misspelt option is.
+void CheckPicks(const Options& options) {
+    for (const std::string& name : options.operators) {
+        if (const std::string wrong = harness::OperatorUnavailable(name); !wrong.empty())
+            throw CLI::ValidationError("--operators", wrong);
+    }
+    if (std::ssize(options.operators) > options.players) {
+        throw CLI::ValidationError("--operators",
+                                   fmt::format("{} operators for {} hands; name one for each hand",
+                                               options.operators.size(), options.players));
+    }
+    if (options.tactical.empty()) return;
+    if (const std::string wrong = harness::TacticalUnavailable(options.tactical); !wrong.empty())
+        throw CLI::ValidationError("--tactical", wrong);
+}
 
 struct ClientReport {
     std::string name;
@@ -36,6 +54,8 @@ struct ClientReport {
     int kills = 0;
     int deaths = 0;
     int assists = 0;
+    double damage = 0;
+    int ultimates = 0;
     std::string scene;
 
     void Members(auto& member) {
@@ -46,6 +66,8 @@ struct ClientReport {
         member("kills", kills);
         member("deaths", deaths);
         member("assists", assists);
+        member("damage", damage);
+        member("ultimates", ultimates);
         member("scene", scene);
     }
 };
@@ -67,7 +89,7 @@ struct StuckReport {
     }
 };
 
-/// The fields that have a source so far: damage, ultimates and the stored statistics are not reported.
+/// The fields that have a source so far: the stored statistics are not reported.
 struct Report {
     std::string map;
     std::string result;
@@ -145,6 +167,8 @@ Outcome Play(const Options& options) {
                                .players = options.players,
                                .bots = kRoomSize - options.players,
                                .map = options.map,
+                               .operators = options.operators,
+                               .tactical = options.tactical,
                                .line = line});
     int caught = 0;
     bool arrived = false;
@@ -171,6 +195,8 @@ Outcome Play(const Options& options) {
                                 .bot = end.bot,
                                 .team = std::string(TeamName(end.team)),
                                 .operator_ = end.operatorName,
+                                .damage = end.damage,
+                                .ultimates = end.ultimates,
                                 .scene = end.scene};
             for (const harness::Standing& standing : end.board) {
                 if (standing.name != end.name) continue;
@@ -224,7 +250,16 @@ Run MatchCommand(CLI::App& command) {
                     "Where the run ends: the loaded map, every avatar, or the end of the match and the menu")
         ->type_name("room|spawn|end")
         ->check(CLI::IsMember({"room", "spawn", "end"}));
-    return [options] { return Play(*options); };
+    command
+        .add_option("--operators", options->operators,
+                    "What the hands pick at their spawn, one for each in order; their accounts get the level")
+        ->type_name("A,B,...")
+        ->delimiter(',');
+    command.add_option("--tactical", options->tactical, "The tactical item of every hand")->type_name("NAME");
+    return [options] {
+        CheckPicks(*options);
+        return Play(*options);
+    };
 }
 
 }  // namespace railhead::sim
