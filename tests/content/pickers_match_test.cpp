@@ -48,7 +48,8 @@ protected:
     harness::RoadToMatch road{{.seed = 7,
                                .players = 1,
                                .account = {.level = 3, .records = {{"AssaultRifle", kStoredRifle}}},
-                               .bots = 5}};
+                               .bots = 5,
+                               .pickAtSpawn = false}};
     harness::GameClient& player = Launched(road);
     harness::UiDriver ui = player.Ui();
 };

@@ -171,7 +171,18 @@ TEST_P(WholeMatchLeaver, TheOthersEndTheMatchAgreedWhenItsClientCrashes) {
     bool left = false;
     const auto during = [&] {
         const auto played = road.Game().Now() - start;
-        if (GetParam().cartOwner) (*master)->frozen = played > 20s && played < 26s;
+        if (GetParam().cartOwner) {
+            (*master)->frozen = played > 20s && played < 26s;
+            // Whoever stands at the cart while its owner is silent takes it over: the witness steps up.
+            if (played > 21s && played < 26s && cartOwner() == masterActor) {
+                witness.Do([] {
+                    const GameManager* game = GameManager::instance.Get();
+                    const Ref<PayloadManager> cart = Runtime::Current().Find<PayloadManager>();
+                    if (game && game->localPlayer && cart)
+                        game->localPlayer->SetPosition(cart->GetObject().Position() + Vec3(1.5f, 0, 0));
+                });
+            }
+        }
         if (left || played < 40s) return;
         left = true;
         const int leaver = GetParam().cartOwner ? cartOwner() : masterActor;

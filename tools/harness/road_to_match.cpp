@@ -360,7 +360,9 @@ bool RoadToMatch::AwaitSpawn(Duration limit) {
     const std::vector<Client*> devices = Devices();
     if (!game_.RunUntil([&] { return std::ranges::all_of(devices, hasAvatar); }, limit)) return false;
     if (!spawned_) spawned_ = game_.Now();
-    for (std::size_t i = 0; i < players_.size(); ++i) Equip(i);
+    if (settings_.pickAtSpawn) {
+        for (std::size_t i = 0; i < players_.size(); ++i) Equip(i);
+    }
     return true;
 }
 

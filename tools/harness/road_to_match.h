@@ -56,6 +56,9 @@ struct RoadSettings {
     std::vector<std::string> operators;
     /// The tactical item of every hand; empty keeps the shield.
     std::string tactical;
+    /// Whether the hands pick from the operator picker that the match opens at their spawn; without, the
+    /// picker stays open for a test to work.
+    bool pickAtSpawn = true;
     /// Every line starts out so, the accounts' requests included.
     protocol::LineFaults line;
     Logger::Sink logSink;
