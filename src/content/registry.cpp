@@ -8,6 +8,8 @@
 #include "content/match/hud/combat_feedback.h"
 #include "content/match/pickups/pickups.h"
 #include "content/match/player/operators.h"
+#include "content/match/weapons/bows.h"
+#include "content/match/weapons/flamethrower.h"
 #include "content/match/weapons/launchers.h"
 #include "content/startup/login_scene.h"
 #include "content/startup/startup_scenes.h"
@@ -41,6 +43,8 @@ Registry MakeRegistry() {
     RegisterCombatFeedback(registry);
     RegisterPooledEffects(registry);
     RegisterLauncherProjectiles(registry);
+    RegisterArrows(registry);
+    RegisterFlames(registry);
     RegisterTethers(registry);
     RegisterPickups(registry);
 

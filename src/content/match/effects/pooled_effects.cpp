@@ -136,6 +136,8 @@ ParticlePool& AddParticlePool(Object& root) {
         pool.numberOfSparkleGreens = kOtherStock;
         pool.numberOfUltimateBlues = kOtherStock;
         pool.numberOfUltimateActivates = kOtherStock;
+        pool.numberOfFire = kOtherStock;
+        pool.numberOfUltimateFire = kOtherStock;
     });
 }
 

@@ -192,6 +192,8 @@ ProjectilePool& AddProjectilePool(Object& root) {
         pool.numberOfUltimateStickyGrenades = kProjectileStock;
         pool.numberOfRockets = kProjectileStock;
         pool.numberOfUltimateRockets = kProjectileStock;
+        pool.numberOfArrows = kProjectileStock;
+        pool.numberOfUltimateArrows = kProjectileStock;
     });
 }
 
