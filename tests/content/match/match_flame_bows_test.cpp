@@ -26,6 +26,7 @@
 #include "game/weapons/flame/fire.h"
 #include "game/weapons/flame/flame_thrower.h"
 #include "game/weapons/flame/flame_thrower_references.h"
+#include "game/weapons/flame/flamethrower_particle_collisions.h"
 #include "game/weapons/projectiles/arrow.h"
 #include "harness/ui_driver.h"
 
@@ -227,6 +228,21 @@ TEST_F(MatchFlameAndBows, EachWeaponsCadenceAmmunitionAndDamageSparesTeamMatesAn
 
 TEST_F(MatchFlameAndBows, TheFlameReachesFiveUnitsStopsAtWallsAndDrainsOnlyWhileHeld) {
     Arm("Flamethrower");
+    // An idle flamethrower counts no misses, and a change of mode while idle lights nothing anywhere.
+    Ultimate(true);
+    room.cluster.Run(1s);
+    Ultimate(false);
+    room[kShooter].Do([] {
+        const auto& references = *Own().GetInChildren<FlameThrowerReferences>();
+        EXPECT_EQ(references.damageParticles->GetObject().Get<FlamethrowerParticleCollisions>()->misses, 0);
+    });
+    for (const std::size_t viewer : kEveryone) {
+        room[viewer].Do([] {
+            for (const Ref<FlameThrowerReferences>& references :
+                 Runtime::Current().FindAll<FlameThrowerReferences>())
+                EXPECT_FALSE(references->flameThrowerUltimate->IsPlaying());
+        });
+    }
     struct Case {
         const char* what;
         float distance;
@@ -249,6 +265,28 @@ TEST_F(MatchFlameAndBows, TheFlameReachesFiveUnitsStopsAtWallsAndDrainsOnlyWhile
         // The burn runs out before the next case.
         room.cluster.Run(6s);
     }
+    // Raising the shield mid-flame puts it out as a release does: nothing more burns or drains.
+    {
+        harness::UiDriver hand{room[kShooter].client.GetRuntime(), [this] { room.cluster.Step(); }};
+        const Vec2 centre = hand.Find<ui::Widget>("LookStick/Base").ScreenRect().Centre();
+        Place(3);
+        hand.Down(centre);
+        hand.Move(centre + Vec2(way.x, way.z) * 150.0f);
+        room.cluster.Run(0.3s);
+        room[kShooter].Do([] { Own().Get<PlayerMove>()->shieldActive = true; });
+        room.cluster.Run(0.3s);
+        const float left = Ammo();
+        room.cluster.Run(1s);
+        EXPECT_FLOAT_EQ(Ammo(), left);
+        room[kShooter].Do([] {
+            EXPECT_FALSE(Own().Get<FlameThrower>()->fire);
+            EXPECT_FALSE(Own().GetInChildren<FlameThrowerReferences>()->flameThrower->IsPlaying());
+        });
+        hand.Up(centre);
+        room[kShooter].Do([] { Own().Get<PlayerMove>()->shieldActive = false; });
+        room.cluster.Run(6s);
+    }
+
     // Holding with nothing left lights nothing, and the counter stays at 0.
     room[kShooter].Do([] { Own().Get<PlayerAmmo>()->currentAmmo = 0; });
     Place(3);

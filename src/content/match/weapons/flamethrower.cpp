@@ -37,7 +37,7 @@ Gradient Burning(const Heat& heat) {
 /// The visible jet: tongues of flame that widen and darken as they go, and a few sparks.
 ParticleEffect& BuildFlame(Object& root, const Heat& heat) {
     Streams streams(root);
-    ParticleSettings tongues = streams.Puffs(0, Burning(heat), {0.25f, 0.45f}, {kJetSpeed * 0.9f, kJetSpeed},
+    ParticleSettings tongues = streams.Puffs(0, Burning(heat), {0.35f, 0.6f}, {kJetSpeed * 0.9f, kJetSpeed},
                                              {kJetSeconds * 0.8f, kJetSeconds});
     tongues.emission = {.rate = 70, .duration = 1, .loop = true};
     tongues.source = {.shape = Origin::Cone, .radius = 0.05f, .angle = kJetAngle};
