@@ -329,12 +329,23 @@ TEST_F(MatchFlameAndBows, AFlameHitBurnsFiveTicksOfFiveAndAFreshHitRestartsTheCo
     for (const std::size_t viewer : kEveryone)
         room[viewer].Do([] { EXPECT_EQ(ParticlePool::instance->fire.size(), 6u); });
 
-    // A burning player whose burner swaps operator keeps nothing of the fire when he dies.
+    // A burning player who dies keeps nothing of the fire.
     flame();
     room.cluster.Run(0.5s);
     room[kTarget].Do([] { Own().Get<PlayerHealth>()->TakeDamage(200, "test"); });
     room.cluster.Run(1.5s);
     ExpectNothingOut();
+
+    // Nor does one who swaps operator mid-burn: the fire goes back to every client's pool, not with him.
+    room.Await([&] { return Health(kTarget) == 100; }, 8s);
+    flame();
+    room.cluster.Run(0.5s);
+    room[kTarget].Do([] { GameManager::instance->SelectOperator("Bow"); });
+    room.Await([&] { return Avatars(3, "Bow"); });
+    room.cluster.Run(1.5s);
+    ExpectNothingOut();
+    for (const std::size_t viewer : kEveryone)
+        room[viewer].Do([] { EXPECT_EQ(ParticlePool::instance->fire.size(), 6u); });
 }
 
 TEST_F(MatchFlameAndBows, ArrowsFlyThroughPlayersStopAtWallsAndTheBowWaitsForItsReload) {
