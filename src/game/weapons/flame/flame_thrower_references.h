@@ -13,7 +13,8 @@ public:
     Ref<ParticleEffect> flameThrowerUltimate;
     Ref<ParticleEffect> damageParticles;
     Ref<ParticleEffect> damageParticlesUltimate;
-    /// The box-sweep dealer's object; stored switched off.
+    /// A second dealer's object, which sweeps a box along the flame; left empty, since the flame's damage
+    /// comes from its particles alone.
     Ref<Object> flameCollider;
 };
 

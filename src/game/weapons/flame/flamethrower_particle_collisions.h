@@ -4,6 +4,7 @@
 #include <map>
 
 #include "engine/core/behaviour.h"
+#include "game/match/damage/weapon_bytes.h"
 
 namespace railhead {
 
@@ -20,7 +21,7 @@ public:
     static constexpr float kCycle = 0.1f;
 
     Ref<PlayerManager> playerManager;
-    std::uint8_t weapon = 3;
+    std::uint8_t weapon = weapon_bytes::kFlame;
     int hits = 0;
     int misses = 0;
     bool dealtDamage = false;

@@ -5,6 +5,7 @@
 #include "engine/core/behaviour.h"
 #include "engine/physics/rigidbody.h"
 #include "game/common/sound.h"
+#include "game/match/damage/weapon_bytes.h"
 
 namespace railhead {
 
@@ -29,7 +30,7 @@ public:
     Sound3D projectileSound;
     /// The ultimate impact, and the ultimate list of the pool.
     bool ultimate = false;
-    std::uint8_t weapon = 4;
+    std::uint8_t weapon = weapon_bytes::kBow;
     bool hasCollided = false;
     /// This copy belongs to the shooter's client: it alone hurts and is counted.
     bool isMaster = false;
