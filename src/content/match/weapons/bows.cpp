@@ -22,7 +22,7 @@ constexpr float kAimLineWidth = 0.05f;
 /// A launch force of 20 on a mass of 1, without gravity: 20 units a second, flat.
 constexpr float kThrust = 20;
 constexpr Vec3 kArrowBox{0.12f, 0.12f, 0.8f};
-constexpr float kTrailSeconds = 0.25f;
+constexpr float kTrailSeconds = 0.3f;
 
 template <class Kind>
 Weapon& AddArcher(Object& avatar, const char* sound) {
@@ -52,7 +52,7 @@ void AddArrow(Registry& registry, const char* resource, bool ultimate) {
         Object& trailObject = root.CreateChild("Trail");
         Trail& trail = trailObject.Add<Trail>([&](Trail& added) {
             added.lifetime = kTrailSeconds;
-            added.width = ultimate ? 0.08f : 0.05f;
+            added.width = ultimate ? 0.14f : 0.1f;
         });
         Rigidbody& body = root.Add<Rigidbody>([](Rigidbody& added) {
             added.mass = 1;
