@@ -8,6 +8,8 @@
 #include "content/match/hud/combat_feedback.h"
 #include "content/match/pickups/pickups.h"
 #include "content/match/player/operators.h"
+#include "content/match/weapons/bows.h"
+#include "content/match/weapons/flamethrower.h"
 #include "content/match/weapons/launchers.h"
 #include "content/match/weapons/sentries.h"
 #include "content/startup/login_scene.h"
@@ -43,6 +45,8 @@ Registry MakeRegistry() {
     RegisterPooledEffects(registry);
     RegisterLauncherProjectiles(registry);
     RegisterSentries(registry);
+    RegisterArrows(registry);
+    RegisterFlames(registry);
     RegisterTethers(registry);
     RegisterPickups(registry);
 

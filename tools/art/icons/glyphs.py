@@ -116,6 +116,24 @@ def _rocket():
     return ((body | fins) - window | polygon((10, 20), (14, 20), (12, 23.4))).turn(45).scale(0.94)
 
 
+def _bow():
+    """A drawn bow with an arrow on the string, pointing up and to the right."""
+    stave = arc(5, 19, 14, 0, 90, width=2.4)
+    string = line((5, 5), (8, 16), (19, 19), width=1)
+    arrow = line((5.6, 18.4), (18.4, 5.6), width=1.8) | polygon((21.4, 2.6), (14.6, 4.6), (19.4, 9.4))
+    fletch = polygon((5.6, 18.4), (2.4, 18.6), (4.6, 16.2)) | polygon((5.6, 18.4), (5.4, 21.6), (7.8, 19.4))
+    return stave | string | arrow | fletch
+
+
+def _crossbow():
+    """A crossbow seen from above: a bow across a stock, a bolt along it."""
+    limbs = arc(12, 19, 10, -60, 60, width=2.4)
+    stock = box(10.4, 6, 13.6, 22, 1.2)
+    bolt = line((12, 6.4), (12, 1.8), width=1.6) | polygon((12, 0.6), (9.8, 4), (14.2, 4))
+    string = line((3.3, 14), (12, 16.5), (20.7, 14), width=1)
+    return limbs | stock | bolt | string
+
+
 def _grenade():
     shell = circle(12, 14.4, 7.8) - line((6.4, 14.4), (17.6, 14.4), width=1.3)
     cap = box(9.2, 4.4, 14.8, 7.6, 0.6) | line((14.6, 5.2), (18.6, 3.2), (19.6, 6.6), width=1.5)
@@ -275,6 +293,8 @@ def _combat():
         "grenade": _grenade(),
         "sticky": _sticky(),
         "flame": _flame(),
+        "bow": _bow(),
+        "crossbow": _crossbow(),
         "speed": CHEVRON.move(-5, 0) | CHEVRON.move(3.6, 0),
         "marker": (circle(12, 9.4, 7.6) | polygon((6.6, 13.8), (17.4, 13.8), (12, 21.8))) - circle(12, 9.4, 3),
     }

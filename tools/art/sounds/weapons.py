@@ -1,6 +1,6 @@
 """Each weapon's own voice."""
 
-from kit.sound import band, drive, looped, mix, noise, oscillator, reverb
+from kit.sound import band, decay, drive, glide, hiss, looped, mix, noise, oscillator, pluck, reverb, swell
 from sounds.pieces import burst, latch, swish, thump
 
 
@@ -54,6 +54,25 @@ def launch(body, hiss_low, hiss_high, seed, clunk):
     return reverb(mix(drive(pop, 2), rush, (0.22, 0.4 * latch(clunk, seed))), 0.3, 0.14, seed)
 
 
+def loose(note, seed):
+    """A bowstring let go: a low twang, the thud of the limbs and a short rush of air."""
+    twang = pluck(note, 0.5, brightness=0.3, ring=0.25)
+    return reverb(mix(0.8 * twang, 0.5 * thump(180, 70, 0.03), (0.01, 0.3 * swish(0.18, 900, 4000, seed, peak=0.2))),
+                  0.2, 0.1, seed)
+
+
+def roar(length, seed):
+    """The flame's roar as a loop: rumbling low noise with a flicker on top."""
+    rumble = band(noise(length, seed), 60, 500)
+    flicker = band(noise(length, seed + 1), 1500, 4500) * (0.6 + 0.4 * oscillator(round(7 * length) / length, length))
+    return looped(0.5 * rumble / abs(rumble).max() + 0.12 * flicker / abs(flicker).max(), length)
+
+
+def ignite(seed):
+    """The pilot catching: a soft pop and a whoosh that swells into the flame."""
+    return mix(0.6 * thump(240, 60, 0.04), (0.02, swish(0.45, 200, 3000, seed, peak=0.3)))
+
+
 RIFLE_INTERVAL = 0.11
 CARBINE_INTERVAL = 0.14
 ROTARY_INTERVAL = 0.13
@@ -77,6 +96,11 @@ SOUNDS = {
     "rocket_launch": (launch(70, 300, 6000, 11, 700), -12),
     "grenade_launch": (launch(120, 600, 3000, 12, 1100), -13),
     "sticky_launch": (launch(190, 900, 2500, 13, 1500), -14),
+    "bow_loose": (loose(98, 14), -14),
+    "autobow_loose": (mix(loose(147, 15), (0.03, 0.25 * latch(2200, 15))), -15),
+    "arrow_whistle": (swell(hiss(0.6, 2500, 6000, 16), 0.1), -26),
+    "flame_ignite": (ignite(17), -15),
+    "flame_roar": (roar(1.2, 18), -17),
     "sentry1": (mix(gunshot(150, 0.02, 5000, 8), 0.3 * latch(800)), -19),
     "sentry2": (mix(gunshot(160, 0.02, 5200, 9), 0.3 * latch(850)), -19),
     "mini_sentry": (gunshot(260, 0.012, 8000, 10, tail=0.2), -22),

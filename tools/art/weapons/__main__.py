@@ -8,6 +8,7 @@ from kit.gltf import write_glb
 from kit.model import Node
 from kit.png import write_png
 
+from .bows import ARROWS, BOWS
 from .deployables import DEPLOYABLES
 from .deployables import PROJECTILES as DEPLOYED_PROJECTILES
 from .guns import FINISHES, GUNS
@@ -26,7 +27,7 @@ def picture(model):
 
 def main(output):
     models = Path(output) / "models"
-    for weapon in GUNS + LAUNCHERS:
+    for weapon in GUNS + LAUNCHERS + BOWS:
         model = weapon()
         write_glb(models / f"weapons/{weapon.__name__}.glb", model)
         write_png(Path(output) / f"pictures/weapons/{weapon.__name__}.png", picture(model))
@@ -34,7 +35,7 @@ def main(output):
         for index, finish in enumerate(FINISHES):
             skin = weapon(finish)
             write_glb(models / f"BakedMeshes/WeaponSkins/{skin.name}/{index}.glb", Node(skin.name, skin.mesh))
-    for name, projectile in {**PROJECTILES, **DEPLOYED_PROJECTILES}.items():
+    for name, projectile in {**PROJECTILES, **DEPLOYED_PROJECTILES, **ARROWS}.items():
         write_glb(models / f"projectiles/{name}.glb", projectile())
     for item in TACTICAL:
         write_glb(models / f"weapons/{item.__name__}.glb", item())

@@ -60,7 +60,7 @@ const WeaponsIndexScriptableObject kWeaponsIndex{{
     {1, "shotgun", nullptr, "icons/gun"},
     {2, "grenade_launcher", nullptr, "icons/grenade"},
     {3, "flamethrower", nullptr, "icons/flame"},
-    {4, "bow", nullptr, "icons/gun"},
+    {4, "bow", nullptr, "icons/bow"},
     {5, "sticky_launcher", nullptr, "icons/sticky"},
     {6, "rocket_launcher", nullptr, "icons/rocket"},
     {7, "minigun", nullptr, "icons/gun"},
@@ -69,7 +69,7 @@ const WeaponsIndexScriptableObject kWeaponsIndex{{
     {10, "out_of_bounds", nullptr, "icons/skull"},
     {11, "buttercup", nullptr, "icons/gun"},
     {12, "bulldog", nullptr, "icons/gun"},
-    {13, "autobow", nullptr, "icons/gun"},
+    {13, "autobow", nullptr, "icons/crossbow"},
     {14, "melee", nullptr, "icons/melee"},
     {15, "sentry_gun", nullptr, "icons/turret"},
     {16, "sentry_launcher", nullptr, "icons/turret"},
@@ -136,6 +136,8 @@ ParticlePool& AddParticlePool(Object& root) {
         pool.numberOfSparkleGreens = kOtherStock;
         pool.numberOfUltimateBlues = kOtherStock;
         pool.numberOfUltimateActivates = kOtherStock;
+        pool.numberOfFire = kOtherStock;
+        pool.numberOfUltimateFire = kOtherStock;
     });
 }
 

@@ -5,6 +5,8 @@
 #include "content/actors/character.h"
 #include "content/match/player/avatar.h"
 #include "content/match/weapons/automatic_guns.h"
+#include "content/match/weapons/bows.h"
+#include "content/match/weapons/flamethrower.h"
 #include "content/match/weapons/launchers.h"
 #include "content/match/weapons/shotgun.h"
 #include "engine/core/assets.h"
@@ -51,6 +53,14 @@ constexpr OperatorKit kOperators[] = {
      .ammo = 12,
      .addWeapon = AddRocketLauncher,
      .rigModel = RigLauncher},
+    // The flamethrower, and the two bows on one mechanism.
+    {.name = "Flamethrower",
+     .weapon = "flamethrower",
+     .ammo = 100,
+     .addWeapon = AddFlamethrower,
+     .rigModel = RigFlamethrower},
+    {.name = "Bow", .weapon = "bow", .ammo = 20, .addWeapon = AddBow, .rigModel = RigBow},
+    {.name = "Autobow", .weapon = "autobow", .ammo = 30, .addWeapon = AddAutobow, .rigModel = RigBow},
 };
 
 /// Across, up and ahead.

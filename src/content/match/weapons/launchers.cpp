@@ -193,6 +193,8 @@ ProjectilePool& AddProjectilePool(Object& root) {
         pool.numberOfRockets = kProjectileStock;
         pool.numberOfUltimateRockets = kProjectileStock;
         pool.numberOfSentryProjectiles = kProjectileStock;
+        pool.numberOfArrows = kProjectileStock;
+        pool.numberOfUltimateArrows = kProjectileStock;
     });
 }
 

@@ -28,6 +28,7 @@
 #include "game/match/player/player_move.h"
 #include "game/match/player/player_shield.h"
 #include "game/match/ultimate_manager.h"
+#include "game/weapons/flame/fire.h"
 #include "online/rooms/rooms_client.h"
 
 namespace railhead {
@@ -317,10 +318,36 @@ void PlayerHealth::_Respawn(Vec3 point) {
     if (playerManager) playerManager->CheckTeam();
 }
 
-void PlayerHealth::_SetOnFire(std::uint8_t attacker, std::uint8_t /*ultimate*/) {
-    if (onFire) return;
+void PlayerHealth::_SetOnFire(std::uint8_t attacker, std::uint8_t ultimate) {
+    if (onFire) {
+        // A fresh hit restarts the count; the burn keeps its rhythm.
+        if (currentFire) currentFire->timer = 0;
+        return;
+    }
+    ParticlePool* pool = ParticlePool::instance.Get();
+    if (!pool) return;
+    Object& effect = ultimate == 1 ? pool->GetUltimateFireParticle() : pool->GetFireParticle();
+    const Ref<Fire> fire = effect.Get<Fire>();
+    if (!fire)
+        return log::Error("The fire effect {} has no Fire to burn {}", effect.Path(), GetObject().Path());
     fireOwner = attacker;
     onFire = true;
+    effect.SetParent(&GetObject(), Keep::LocalPose);
+    effect.SetLocalPosition({});
+    fire->attacker = attacker;
+    fire->playerHealth = *this;
+    currentFire = fire;
+    fireParticles = effect;
+    effect.SetActive(true);
+}
+
+void PlayerHealth::OnDestroy() {
+    // A burn in progress goes back to the pool rather than with the avatar; at a scene's end both go.
+    const Ref<Fire> fire = std::exchange(currentFire, {});
+    onFire = false;
+    fireParticles = {};
+    if (fire && ParticlePool::instance && !ParticlePool::instance->GetObject().IsDoomed())
+        fire->ReturnToPool();
 }
 
 void PlayerHealth::_UpdateHealth(int health) {

@@ -63,6 +63,7 @@ public:
 
 private:
     void OnCreate() override;
+    void OnDestroy() override;
     void Update() override;
     void DeclareCalls(CallTable& calls) const override;
     void WriteState(StateWriter& state) override;

@@ -483,7 +483,8 @@ TEST_F(Skirmish, ATrainingDummyIsNoPlayerToItsOwnerButStillBurns) {
     }
     EXPECT_EQ(Lines("I have been killed"), 0);
     EXPECT_THAT(Score(dee, ann), ElementsAre(0, 0, 0));
-    EXPECT_THAT(ShownNumbers(cy), ElementsAre("150"));
+    // The hit, and the first tick of the burn it lit, which the burner deals at once.
+    EXPECT_THAT(ShownNumbers(cy), testing::UnorderedElementsAre("150", "5"));
 
     // Its owner's HUD shows the owner's health, whatever the dummy's says.
     ann.Do([&] {

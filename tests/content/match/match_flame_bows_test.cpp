@@ -1,0 +1,390 @@
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+#include "content/registry.h"
+#include "engine/core/scenes.h"
+#include "engine/effects/particle_effect.h"
+#include "engine/navigation/bezier_path.h"
+#include "engine/physics/collider.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "game/common/index_manager.h"
+#include "game/common/layers.h"
+#include "game/match/damage/weapon_bytes.h"
+#include "game/match/effects/particle_pool.h"
+#include "game/match/game_manager.h"
+#include "game/match/hud/kill_feed_manager.h"
+#include "game/match/local_player_data.h"
+#include "game/match/player/photon_transform_view_player.h"
+#include "game/match/player/player_ammo.h"
+#include "game/match/player/player_health.h"
+#include "game/match/player/player_manager.h"
+#include "game/match/player/player_move.h"
+#include "game/match/projectile_pool.h"
+#include "game/matchmaking/match_making.h"
+#include "game/one_room.h"
+#include "game/weapons/flame/fire.h"
+#include "game/weapons/flame/flame_thrower.h"
+#include "game/weapons/flame/flame_thrower_references.h"
+#include "game/weapons/flame/flamethrower_particle_collisions.h"
+#include "game/weapons/projectiles/arrow.h"
+#include "harness/ui_driver.h"
+
+namespace railhead::test {
+namespace {
+
+/// Blue's shooter, Red's target straight ahead, and a Blue team-mate beside the target.
+class MatchFlameAndBows : public testing::Test {
+protected:
+    static constexpr std::array kTeams{Team::Blue, Team::Red, Team::Blue};
+    static constexpr std::size_t kShooter = 0;
+    static constexpr std::size_t kTarget = 1;
+    static constexpr std::size_t kMate = 2;
+    static constexpr std::array kEveryone{kShooter, kTarget, kMate};
+
+    MatchFlameAndBows() : room(3, {.maxPlayers = 6}, GameRegistry()) {
+        room.GiveTitleData();
+        for (std::size_t i = 0; i < kTeams.size(); ++i) {
+            OneRoom::Member& member = room[i];
+            member.Build([&] {
+                Object& lobby = member.client.GetRuntime().GetScenes().Persistent().Create("MatchMaking");
+                lobby.Add<MatchMaking>().SetEnabled(false);
+            });
+            member.Do([&] {
+                Rooms().SetNickname(fmt::format("Rider{}", i + 1));
+                MatchMaking::instance->SetPlayerTeam(kTeams[i]);
+            });
+        }
+        room.cluster.Run(0.5s);
+        room[0].Do([] { Rooms().LoadScene("Westland"); });
+        room.Await([&] { return Avatars(3); });
+        const auto [from, to] = room[0].Do([] {
+            const BezierCurve& track = Runtime::Current().Find<BezierPath>()->Curve();
+            return std::pair{track.PointAtDistance(6), track.PointAtDistance(14)};
+        });
+        start = from;
+        way = Normalized(Flat(to - from));
+    }
+
+    bool Avatars(std::size_t count, const std::string& weapon = {}) {
+        return std::ranges::all_of(room.Members(), [&](OneRoom::Member& member) {
+            return member.Do([&] {
+                const auto avatars = Runtime::Current().FindAll<PlayerManager>();
+                return avatars.size() == count &&
+                       (weapon.empty() ||
+                        std::ranges::count_if(avatars, [&](const Ref<PlayerManager>& avatar) {
+                            return avatar->weaponPrefab == weapon;
+                        }) == 1);
+            });
+        });
+    }
+    static Object& Own() { return *GameManager::instance->localPlayer; }
+
+    void Arm(const std::string& name) {
+        room[kShooter].Do([&] { GameManager::instance->SelectOperator(name); });
+        room.Await([&] { return Avatars(3, name); });
+        room.cluster.Run(0.5s);
+    }
+    void Place(float distance) {
+        const Vec3 side{-way.z, 0, way.x};
+        room[kShooter].Do([&] { Own().Get<PhotonTransformViewPlayer>()->Teleport(start); });
+        room[kTarget].Do([&] { Own().Get<PhotonTransformViewPlayer>()->Teleport(start + way * distance); });
+        room[kMate].Do(
+            [&] { Own().Get<PhotonTransformViewPlayer>()->Teleport(start + way * distance + side * 1.2f); });
+        // Until every client shows them where they now stand.
+        room.cluster.Run(1s);
+    }
+    void Heal() {
+        for (const std::size_t member : kEveryone)
+            room[member].Do([] { Own().Get<PlayerHealth>()->currentHealth = 100; });
+    }
+    int Health(std::size_t member) {
+        return room[member].Do([] { return Own().Get<PlayerHealth>()->currentHealth; });
+    }
+    float Ammo() {
+        return room[kShooter].Do([] { return Own().Get<PlayerAmmo>()->currentAmmo; });
+    }
+    void Ultimate(bool on) {
+        const int shooter = room[kShooter].Do([] { return Rooms().LocalPlayer().Actor(); });
+        for (const std::size_t viewer : kEveryone) {
+            room[viewer].Do([&] {
+                for (const Ref<PlayerManager>& avatar : Runtime::Current().FindAll<PlayerManager>())
+                    if (avatar->playerID == shooter) avatar->ultimateMode = on;
+            });
+        }
+    }
+    /// Holds the look stick toward the target for `held`, and lets go.
+    void Hold(std::chrono::duration<double> held) {
+        harness::UiDriver hand{room[kShooter].client.GetRuntime(), [this] { room.cluster.Step(); }};
+        const Vec2 centre = hand.Find<ui::Widget>("LookStick/Base").ScreenRect().Centre();
+        const Vec2 pulled = centre + Vec2(way.x, way.z) * 150.0f;
+        hand.Down(centre);
+        hand.Move(pulled);
+        room.cluster.Run(held);
+        hand.Up(pulled);
+    }
+    std::vector<std::string> KillIcons(std::size_t viewer) {
+        return room[viewer].Do([] {
+            std::vector<std::string> icons;
+            for (const Object* child : KillFeedManager::instance->killfeedPanel->Children()) {
+                const Ref<KillFeedUI> line = child->Get<KillFeedUI>();
+                if (child->IsActiveSelf() && line && line->killer->GetText() == "Rider1")
+                    icons.push_back(line->weapon->picture);
+            }
+            return icons;
+        });
+    }
+    /// Out of the pools on one client: arrows in flight and fires burning.
+    std::pair<std::size_t, std::size_t> Out(std::size_t viewer) {
+        return room[viewer].Do([] {
+            const auto active = [](const auto& all) {
+                return static_cast<std::size_t>(std::ranges::count_if(
+                    all, [](const auto& one) { return one->GetObject().IsActiveSelf(); }));
+            };
+            return std::pair{active(Runtime::Current().FindAll<Arrow>(Search::All)),
+                             active(Runtime::Current().FindAll<Fire>(Search::All))};
+        });
+    }
+    void ExpectNothingOut() {
+        for (const std::size_t viewer : kEveryone)
+            EXPECT_EQ(Out(viewer), (std::pair<std::size_t, std::size_t>{}));
+    }
+    void BuildWall(float at) {
+        room[kShooter].Do([&] {
+            Object& wall = Runtime::Current().GetScenes().Active().Create("Wall", start + way * at);
+            wall.Add<BoxCollider>().SetSize({4, 4, 0.3f});
+            wall.SetRotation(LookRotation(way));
+        });
+        room.cluster.Step();
+    }
+
+    OneRoom room;
+    Vec3 start{};
+    Vec3 way{};
+};
+
+struct WeaponCase {
+    const char* name;
+    std::uint8_t weapon;
+    float ammo;
+    /// How long the stick is held for one round of fire, and what that round costs and deals.
+    std::chrono::milliseconds held;
+    float spent;
+    /// Damage of the round, normal and ultimate, as a range.
+    int least, most;
+    int leastUltimate, mostUltimate;
+};
+
+// The flame: a cycle every 0.1 s at 6-9 (10-13) once it lights, then burning; 5 ammunition a second.
+// The bow: one arrow of 35 (50) on release. The automatic bow: arrows at 0.3 s and 0.9 s of 34 (50).
+constexpr WeaponCase kWeapons[] = {
+    {"Flamethrower", weapon_bytes::kFlame, 100, 1000ms, 5, 30, 95, 60, 100},
+    {"Bow", weapon_bytes::kBow, 20, 300ms, 1, 35, 35, 50, 50},
+    {"Autobow", weapon_bytes::kAutobow, 30, 1000ms, 2, 68, 68, 100, 100},
+};
+
+TEST_F(MatchFlameAndBows, EachWeaponsCadenceAmmunitionAndDamageSparesTeamMatesAndItsKillReachesTheFeed) {
+    for (const WeaponCase& weapon : kWeapons) {
+        SCOPED_TRACE(weapon.name);
+        Arm(weapon.name);
+        EXPECT_FLOAT_EQ(Ammo(), weapon.ammo);
+        for (const bool ultimate : {false, true}) {
+            SCOPED_TRACE(ultimate ? "ultimate" : "normal");
+            Place(3);
+            Heal();
+            Ultimate(ultimate);
+            const float before = Ammo();
+            Hold(weapon.held);
+            // Arrows land and the first burn tick arrives; no more than that.
+            room.cluster.Run(0.4s);
+            const int dealt = 100 - Health(kTarget);
+            EXPECT_GE(dealt, ultimate ? weapon.leastUltimate : weapon.least);
+            EXPECT_LE(dealt, ultimate ? weapon.mostUltimate : weapon.most);
+            EXPECT_NEAR(Ammo(), before - weapon.spent, 0.2f);
+            EXPECT_EQ(Health(kMate), 100);
+            EXPECT_EQ(Health(kShooter), 100);
+            room.Await([&] { return Out(kTarget) == std::pair<std::size_t, std::size_t>{}; }, 7s);
+        }
+        Ultimate(false);
+
+        // Round after round until the target falls; every client's feed names the weapon.
+        for (int round = 0; round < 8; ++round) {
+            if (room[kTarget].Do([] { return Own().Get<PlayerHealth>()->dead; })) break;
+            Place(3);
+            Hold(weapon.held);
+            room.cluster.Run(0.6s);
+        }
+        room.cluster.Run(0.5s);
+        const std::string icon =
+            room[kShooter].Do([&] { return IndexManager::GetWeaponIcon(weapon.weapon); });
+        for (const std::size_t viewer : kEveryone)
+            EXPECT_THAT(KillIcons(viewer), testing::Contains(icon)) << viewer;
+        EXPECT_EQ(Health(kMate), 100);
+        room.Await([&] { return Health(kTarget) == 100; }, 8s);
+        ExpectNothingOut();
+        room[kShooter].Do([] { EXPECT_GT(LocalPlayerData::instance->damageDealt, 0); });
+    }
+}
+
+TEST_F(MatchFlameAndBows, TheFlameReachesFiveUnitsStopsAtWallsAndDrainsOnlyWhileHeld) {
+    Arm("Flamethrower");
+    // An idle flamethrower counts no misses, and a change of mode while idle lights nothing anywhere.
+    Ultimate(true);
+    room.cluster.Run(1s);
+    Ultimate(false);
+    room[kShooter].Do([] {
+        const auto& references = *Own().GetInChildren<FlameThrowerReferences>();
+        EXPECT_EQ(references.damageParticles->GetObject().Get<FlamethrowerParticleCollisions>()->misses, 0);
+    });
+    for (const std::size_t viewer : kEveryone) {
+        room[viewer].Do([] {
+            for (const Ref<FlameThrowerReferences>& references :
+                 Runtime::Current().FindAll<FlameThrowerReferences>())
+                EXPECT_FALSE(references->flameThrowerUltimate->IsPlaying());
+        });
+    }
+    struct Case {
+        const char* what;
+        float distance;
+        float wall;
+        bool hurts;
+    };
+    const Case cases[] = {
+        {"within reach", 4, 0, true},
+        {"beyond reach", 7.5f, 0, false},
+        {"behind a wall", 3, 1.5f, false},
+    };
+    for (const Case& shot : cases) {
+        SCOPED_TRACE(shot.what);
+        Place(shot.distance);
+        Heal();
+        if (shot.wall > 0) BuildWall(shot.wall);
+        Hold(600ms);
+        room.cluster.Run(0.3s);
+        EXPECT_EQ(Health(kTarget) < 100, shot.hurts) << Health(kTarget);
+        // The burn runs out before the next case.
+        room.cluster.Run(6s);
+    }
+    // Raising the shield mid-flame puts it out as a release does: nothing more burns or drains.
+    {
+        harness::UiDriver hand{room[kShooter].client.GetRuntime(), [this] { room.cluster.Step(); }};
+        const Vec2 centre = hand.Find<ui::Widget>("LookStick/Base").ScreenRect().Centre();
+        Place(3);
+        hand.Down(centre);
+        hand.Move(centre + Vec2(way.x, way.z) * 150.0f);
+        room.cluster.Run(0.3s);
+        room[kShooter].Do([] { Own().Get<PlayerMove>()->shieldActive = true; });
+        room.cluster.Run(0.3s);
+        const float left = Ammo();
+        room.cluster.Run(1s);
+        EXPECT_FLOAT_EQ(Ammo(), left);
+        room[kShooter].Do([] {
+            EXPECT_FALSE(Own().Get<FlameThrower>()->fire);
+            EXPECT_FALSE(Own().GetInChildren<FlameThrowerReferences>()->flameThrower->IsPlaying());
+        });
+        hand.Up(centre);
+        room[kShooter].Do([] { Own().Get<PlayerMove>()->shieldActive = false; });
+        room.cluster.Run(6s);
+    }
+
+    // Holding with nothing left lights nothing, and the counter stays at 0.
+    room[kShooter].Do([] { Own().Get<PlayerAmmo>()->currentAmmo = 0; });
+    Place(3);
+    Heal();
+    Hold(500ms);
+    room.cluster.Run(0.3s);
+    EXPECT_EQ(Health(kTarget), 100);
+    EXPECT_FLOAT_EQ(Ammo(), 0);
+}
+
+TEST_F(MatchFlameAndBows, AFlameHitBurnsFiveTicksOfFiveAndAFreshHitRestartsTheCount) {
+    Arm("Flamethrower");
+    Place(10);
+    Heal();
+    // One hit of the flame, as the shooter's damage stream deals it: 8, then 5 a second for five seconds.
+    const auto flame = [&] {
+        room[kShooter].Do([] {
+            for (const Ref<PlayerHealth>& victim : Runtime::Current().FindAll<PlayerHealth>()) {
+                if (victim->GetObject().layer == layers::kRed)
+                    victim->TakeDamage(8, weapon_bytes::kFlame, {}, victim->GetObject().Position(), false,
+                                       false);
+            }
+        });
+    };
+    flame();
+    room.cluster.Run(0.2s);
+    EXPECT_EQ(Health(kTarget), 100 - 8 - 5);
+    for (const std::size_t viewer : kEveryone) EXPECT_EQ(Out(viewer).second, 1u) << viewer;
+    room.cluster.Run(2.5s);
+    EXPECT_EQ(Health(kTarget), 100 - 8 - 3 * 5);
+
+    // A fresh hit at 2.7 s: five more ticks follow in the old rhythm, the last at 7 s.
+    flame();
+    room.cluster.Run(4.4s);
+    EXPECT_EQ(Health(kTarget), 100 - 16 - 8 * 5);
+    room.cluster.Run(1s);
+    EXPECT_EQ(Health(kTarget), 100 - 16 - 8 * 5);
+    room.Await([&] { return Out(kTarget).second == 0 && Out(kShooter).second == 0; }, 2s);
+    EXPECT_EQ(Health(kMate), 100);
+    for (const std::size_t viewer : kEveryone)
+        room[viewer].Do([] { EXPECT_EQ(ParticlePool::instance->fire.size(), 6u); });
+
+    // A burning player who dies keeps nothing of the fire.
+    flame();
+    room.cluster.Run(0.5s);
+    room[kTarget].Do([] { Own().Get<PlayerHealth>()->TakeDamage(200, "test"); });
+    room.cluster.Run(1.5s);
+    ExpectNothingOut();
+
+    // Nor does one who swaps operator mid-burn: the fire goes back to every client's pool, not with him.
+    room.Await([&] { return Health(kTarget) == 100; }, 8s);
+    flame();
+    room.cluster.Run(0.5s);
+    room[kTarget].Do([] { GameManager::instance->SelectOperator("Bow"); });
+    room.Await([&] { return Avatars(3, "Bow"); });
+    room.cluster.Run(1.5s);
+    ExpectNothingOut();
+    for (const std::size_t viewer : kEveryone)
+        room[viewer].Do([] { EXPECT_EQ(ParticlePool::instance->fire.size(), 6u); });
+}
+
+TEST_F(MatchFlameAndBows, ArrowsFlyThroughPlayersStopAtWallsAndTheBowWaitsForItsReload) {
+    Arm("Bow");
+    Place(6);
+    Heal();
+    // A release during the reload looses nothing; the next one after it does.
+    Hold(200ms);
+    Hold(100ms);
+    EXPECT_FLOAT_EQ(Ammo(), 19);
+    room.cluster.Run(0.6s);
+    Hold(200ms);
+    EXPECT_FLOAT_EQ(Ammo(), 18);
+    room.cluster.Run(0.5s);
+    EXPECT_EQ(Health(kTarget), 100 - 2 * 35);
+
+    // A wall before the target stops the arrow on every client.
+    Heal();
+    BuildWall(3);
+    Hold(200ms);
+    room.cluster.Run(0.8s);
+    EXPECT_EQ(Health(kTarget), 100);
+    room.cluster.Run(2s);
+    ExpectNothingOut();
+
+    // Raising the shield ends the automatic bow's volley as a release does.
+    Arm("Autobow");
+    Place(6);
+    harness::UiDriver hand{room[kShooter].client.GetRuntime(), [this] { room.cluster.Step(); }};
+    const Vec2 centre = hand.Find<ui::Widget>("LookStick/Base").ScreenRect().Centre();
+    hand.Down(centre);
+    hand.Move(centre + Vec2(way.x, way.z) * 150.0f);
+    room.cluster.Run(0.5s);
+    room[kShooter].Do([] { Own().Get<PlayerMove>()->shieldActive = true; });
+    room.cluster.Run(1.5s);
+    EXPECT_FLOAT_EQ(Ammo(), 29);
+    hand.Up(centre);
+    room[kShooter].Do([] { Own().Get<PlayerMove>()->shieldActive = false; });
+}
+
+}  // namespace
+}  // namespace railhead::test
