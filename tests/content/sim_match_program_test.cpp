@@ -142,7 +142,9 @@ TEST_P(SimMatchArsenal, EveryHandDealsDamageWithTheOperatorItPicked) {
 INSTANTIATE_TEST_SUITE_P(
     Operators, SimMatchArsenal,
     testing::Values(Arsenal{{"AssaultRifle", "Shotgun", "AK47", "Minigun", "Buttercup", "Bulldog"}},
-                    Arsenal{{"GrenadeLauncher", "StickyGrenadeLauncher", "RocketLauncher"}, "Melee"}),
+                    Arsenal{{"GrenadeLauncher", "StickyGrenadeLauncher", "RocketLauncher", "Flamethrower",
+                             "Bow", "Autobow"},
+                            "Melee"}),
     [](const testing::TestParamInfo<Arsenal>& info) { return info.param.operators.front(); });
 
 TEST(SimMatchProgram, SaysInOneLineWhatIsWrongWithTheCommandLine) {

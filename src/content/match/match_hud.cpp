@@ -169,7 +169,7 @@ MatchHud BuildMatchHud(Object& root) {
     controls.SentryIcon = "icons/turret";
     tactical.button.GetObject().SetActive(false);
     // Shown while the turret's preview is up; it places the turret wherever the preview stands.
-    const ActionButton place = AddAction(buttons, "PlaceSentryButton", "turret", kPlaceSentry, Key::Q, "Q");
+    const ActionButton place = AddAction(buttons, "PlaceSentryButton", "turret", kPlaceSentry, Key::R, "R");
     SentryGunManager& sentries = buttons.GetObject().Add<SentryGunManager>();
     place.button.Wire(sentries, &SentryGunManager::SpawnSentry);
     place.button.GetObject().SetActive(false);
