@@ -32,6 +32,9 @@ int main(int argc, char** argv) {
     // The programs that tests start unload the same libraries themselves, so only this process looks for
     // leaks.
     setenv("ASAN_OPTIONS", "detect_leaks=0", 0);
+    // The software renderer's own threads can be caught half gone by the leak check's stop at exit, which
+    // then fails; drawing on the calling thread leaves none to catch.
+    setenv("LP_NUM_THREADS", "0", 0);
 #endif
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
