@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include "content/match/match_room.h"
 #include "content/registry.h"
 #include "engine/core/scenes.h"
 #include "engine/effects/particle_effect.h"
@@ -44,20 +45,8 @@ protected:
 
     MatchFlameAndBows() : room(3, {.maxPlayers = 6}, GameRegistry()) {
         room.GiveTitleData();
-        for (std::size_t i = 0; i < kTeams.size(); ++i) {
-            OneRoom::Member& member = room[i];
-            member.Build([&] {
-                Object& lobby = member.client.GetRuntime().GetScenes().Persistent().Create("MatchMaking");
-                lobby.Add<MatchMaking>().SetEnabled(false);
-            });
-            member.Do([&] {
-                Rooms().SetNickname(fmt::format("Rider{}", i + 1));
-                MatchMaking::instance->SetPlayerTeam(kTeams[i]);
-            });
-        }
-        room.cluster.Run(0.5s);
-        room[0].Do([] { Rooms().LoadScene("Westland"); });
-        room.Await([&] { return Avatars(3); });
+        StartMatch(room, kTeams, "Westland",
+                   [](Object&, std::size_t i) { Rooms().SetNickname(fmt::format("Rider{}", i + 1)); });
         const auto [from, to] = room[0].Do([] {
             const BezierCurve& track = Runtime::Current().Find<BezierPath>()->Curve();
             return std::pair{track.PointAtDistance(6), track.PointAtDistance(14)};
