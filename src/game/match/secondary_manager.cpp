@@ -40,11 +40,6 @@ bool Available(const Item& item) {
     return level > item.above;
 }
 
-PlayerManager* LocalPlayerManager() {
-    const GameManager* game = GameManager::instance.Get();
-    return game && game->localPlayer ? game->localPlayer->Get<PlayerManager>().Get() : nullptr;
-}
-
 }  // namespace
 
 // Every match starts with the shield, whose control is the one shown.
@@ -65,10 +60,16 @@ void SecondaryManager::SelectSecondary(std::string_view secondary) {
         log::Info("The tactical item {} is still locked", secondary);
     }
     // Giving up an item takes away what it has put down, whether or not the new one could be had.
-    PlayerManager* player = LocalPlayerManager();
-    if (secondary != "SentryGun" && player) player->CancelSentryBlueprint();
-    if (secondary != "MiniReplenisher" && player) player->CancelReplenisherBlueprint();
-    if (secondary != "SentryGun" && player) player->DestorySentry();
+    const GameManager* game = GameManager::instance.Get();
+    // The avatar's own, also where the controller holds no reference to its manager.
+    PlayerManager* player =
+        game && game->localPlayer ? game->localPlayer->Get<PlayerManager>().Get() : nullptr;
+    if (!player) return;
+    if (secondary != "SentryGun") {
+        player->CancelSentryBlueprint();
+        player->DestorySentry();
+    }
+    if (secondary != "MiniReplenisher") player->CancelReplenisherBlueprint();
     // PENDING(tactical): the placed station goes here too, once it can be placed.
 }
 
