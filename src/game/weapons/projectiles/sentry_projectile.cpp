@@ -101,7 +101,8 @@ void SentryProjectile::OnDisable() {
     dealtDamage = false;
     if (hit && LocalPlayerData::instance) LocalPlayerData::instance->AddDamageDealt(damage);
     if (WeaponStatsManager::instance)
-        WeaponStatsManager::instance->UpdateWeaponStats(name, hit ? "hit" : "miss", 1);
+        WeaponStatsManager::instance->UpdateWeaponStats(
+            name, hit ? WeaponStatsManager::kHit : WeaponStatsManager::kMiss, 1);
 }
 
 }  // namespace railhead
