@@ -120,12 +120,13 @@ void ScoreboardManager::AddRow(const RoomPlayer& player) {
 }
 
 void ScoreboardManager::OnPlayerPropertiesChanged(RoomPlayer& player, const PropertyMap& changes) {
-    const auto found = activeScoreboardUIs.find(player.Nickname());
-    if (found == activeScoreboardUIs.end() || !found->second) return;
+    // The HUD's kill count is the local player's own, whether or not its row has been made yet.
     if (player.IsLocal()) {
         if (killCountText) killCountText->SetText(std::to_string(DataExtensions::GetKills(player)));
         if (killCountTextAnimation) killCountTextAnimation->Play(kKillCountAnimation);
     }
+    const auto found = activeScoreboardUIs.find(player.Nickname());
+    if (found == activeScoreboardUIs.end() || !found->second) return;
     ScoreboardUI& row = *found->second;
     if (changes.Contains(PunPlayerData::Rank)) row.PlayerRank = DataExtensions::GetRank(player);
     if (changes.Contains(PunPlayerData::Kills)) row.PlayerKills = DataExtensions::GetKills(player);

@@ -128,6 +128,12 @@ TEST_F(Scoreboard, RowsFollowThePlayersFiguresAndThePlayerWithoutASideWaitsAlone
     EXPECT_THAT(Names(Others(room[0])), UnorderedElementsAre("Rider3", "Rider4"));
 }
 
+TEST_F(Scoreboard, TheHudsKillCountFollowsTheLocalPlayerBeforeTheBoardIsOpened) {
+    room[0].Do([] { DataExtensions::SetKills(Rooms().LocalPlayer(), 2); });
+    room.cluster.Run(500ms);
+    EXPECT_EQ(room[0].Do([] { return ScoreboardManager::instance->killCountText->GetText(); }), "2");
+}
+
 /// Blue's one, a player with no side between, and Red's one.
 class ScoreboardWithoutASide : public Scoreboard {
 protected:
