@@ -137,6 +137,11 @@ TEST_P(SimMatchArsenal, EveryHandDealsDamageWithTheOperatorItPicked) {
         EXPECT_EQ(clients[i]["operator"].String(), WeaponOf(arsenal.operators[i]));
         EXPECT_GT(clients[i]["damage"].Number(), 0) << arsenal.operators[i];
     }
+    // Pools and effects reuse what they made: after the first minute the scenes hardly grow.
+    for (const Json& client : clients) {
+        EXPECT_LE(client["objects_peak"].Number(), 1.15 * client["objects_at_minute"].Number())
+            << client["name"].String();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -397,6 +397,36 @@ void RoadToMatch::Equip(std::size_t index) {
         throw UiError(fmt::format("{} asked for {} and holds {}", player.Name(), settings_.tactical, took));
 }
 
+namespace {
+
+int CountObjects(const Object& object) {
+    int count = 1;
+    for (const Object* child : object.Children()) count += CountObjects(*child);
+    return count;
+}
+
+/// Every object of the loaded scenes, active or not.
+int CountObjects(const Scenes& scenes) {
+    int count = 0;
+    for (const auto& scene : scenes.All()) {
+        for (const Object* root : scene->Roots()) count += CountObjects(*root);
+    }
+    return count;
+}
+
+}  // namespace
+
+void RoadToMatch::TallyObjects(Client& device, ClientEnd& end) {
+    if (!device.IsRunning() || !end.result.empty()) return;
+    device.Do([&] {
+        if (!GameManager::instance || !GameManager::instance->localPlayerManager) return;
+        const int objects = CountObjects(device.GetRuntime().GetScenes());
+        if (end.objectsAtMinute == 0 && game_.Now() - playStart_ >= std::chrono::minutes(1))
+            end.objectsAtMinute = objects;
+        end.objectsPeak = std::max(end.objectsPeak, objects);
+    });
+}
+
 void RoadToMatch::Watch(Client& device, ClientEnd& end) {
     end.gone = !device.IsRunning();
     if (end.gone) return;
@@ -639,6 +669,7 @@ bool RoadToMatch::PlayToEnd(Duration limit, const std::function<void()>& during)
             for (std::size_t i = 0; i < bots_.size(); ++i) {
                 if (ends_[players_.size() + i].result.empty()) WatchFooting(i);
             }
+            for (std::size_t i = 0; i < devices.size(); ++i) TallyObjects(*devices[i], ends_[i]);
         }
         for (std::size_t i = 0; i < devices.size(); ++i) Watch(*devices[i], ends_[i]);
         const auto decided = [&](std::size_t i) { return !running(i) || !ends_[i].result.empty(); };

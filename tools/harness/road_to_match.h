@@ -110,6 +110,10 @@ struct ClientEnd {
     int ultimates = 0;
     /// Its ultimate is running at the latest look.
     bool ultimateOn = false;
+    /// The objects of its scenes a minute into the match, when every avatar stands and the pools have met a
+    /// fight, and the most at any look until the result: pools and effects that grow without bound show here.
+    int objectsAtMinute = 0;
+    int objectsPeak = 0;
     /// "Red", "Blue" or "Draw" once the room says who won.
     std::string result;
     /// Every player of the room by name, as this client last saw them in the room.
@@ -186,6 +190,8 @@ private:
     std::uint64_t BytesMoved();
     /// Notes what the client sees of the end of its match.
     void Watch(Client& device, ClientEnd& end);
+    /// Counts the objects of its scenes while it plays the match.
+    void TallyObjects(Client& device, ClientEnd& end);
     /// Moves the fingers of one hand toward the cart and the opponent it fights, or lifts them.
     void Steer(std::size_t index);
     /// The operator and tactical item of a player's hand, once it has its avatar.

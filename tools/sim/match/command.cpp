@@ -56,6 +56,8 @@ struct ClientReport {
     int assists = 0;
     double damage = 0;
     int ultimates = 0;
+    int objects_at_minute = 0;
+    int objects_peak = 0;
     std::string scene;
 
     void Members(auto& member) {
@@ -68,6 +70,8 @@ struct ClientReport {
         member("assists", assists);
         member("damage", damage);
         member("ultimates", ultimates);
+        member("objects_at_minute", objects_at_minute);
+        member("objects_peak", objects_peak);
         member("scene", scene);
     }
 };
@@ -197,6 +201,8 @@ Outcome Play(const Options& options) {
                                 .operator_ = end.operatorName,
                                 .damage = end.damage,
                                 .ultimates = end.ultimates,
+                                .objects_at_minute = end.objectsAtMinute,
+                                .objects_peak = end.objectsPeak,
                                 .scene = end.scene};
             for (const harness::Standing& standing : end.board) {
                 if (standing.name != end.name) continue;

@@ -74,6 +74,8 @@ void HitDirectionManager::ActivateHitDirectionMarker(Vec3 direction) {
     HitDirection& marker = GetHitDirectionMarker();
     marker.target = direction;
     marker.GetObject().SetActive(true);
+    // Under a hidden canvas, as a bot's is, it would never run its life out and never come back.
+    if (!marker.GetObject().IsActive()) marker.GoBackIntoObjectPool();
 }
 
 HitDirection& HitDirectionManager::GetHitDirectionMarker() {

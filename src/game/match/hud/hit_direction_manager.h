@@ -16,12 +16,14 @@ public:
     Team team = Team::None;
     float markerOffset = 0;
 
+    /// Idle again: back in the manager's pool, and hidden.
+    void GoBackIntoObjectPool();
+
 private:
     void OnEnable() override;
     void Update() override;
     void Orient();
     Routine Expire();
-    void GoBackIntoObjectPool();
 
     float age_ = 0;
 };

@@ -73,6 +73,10 @@ void KillFeedUI::OnEnable() {
 
 Routine KillFeedUI::ReturnToPool() {
     co_await Seconds(kLineTime);
+    ReturnNow();
+}
+
+void KillFeedUI::ReturnNow() {
     if (KillFeedManager::instance) KillFeedManager::instance->KillFeedTemplates.emplace_back(*this);
     GetObject().SetActive(false);
 }
@@ -120,6 +124,9 @@ void KillFeedManager::Place(KillFeedUI& line) {
     // A line that is already shown starts its time again.
     if (object.IsActiveSelf()) object.SetActive(false);
     object.SetActive(true);
+    // While the feed is hidden, as a bot's is, nothing would ever run the line's time out: it would stay
+    // taken and every later kill would make another.
+    if (!object.IsActive()) line.ReturnNow();
 }
 
 void KillFeedManager::Highlight(KillFeedUI& line, int killer, int accomplice, Colour background) {

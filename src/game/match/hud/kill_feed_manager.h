@@ -28,6 +28,8 @@ public:
     Ref<ui::Image> arrowSprite;
 
     void SetColours(Colour background, Colour content);
+    /// Idle again: back at the end of the pool, and hidden.
+    void ReturnNow();
 
 private:
     void OnEnable() override;

@@ -134,6 +134,18 @@ TEST_F(KillFeed, LinesGoBackAfterTwoAndAHalfSecondsAndAreTakenAgainInThatOrder) 
     EXPECT_FALSE(again[2].suicide);
 }
 
+// A bot's feed is never shown: its lines cannot count their time, so they must not stay taken.
+TEST_F(KillFeed, WhileTheFeedIsHiddenEveryKillReusesTheSameLine) {
+    const std::size_t made = me.Do([&] {
+        KillFeedManager& feed = *KillFeedManager::instance;
+        feed.killfeedPanel->SetActive(false);
+        for (int kill = 0; kill < 5; ++kill) feed.UpdateKillFeed(mate, enemy, 0, weapon_bytes::kShotgun);
+        return feed.GetRuntime().FindAll<KillFeedUI>(Search::All).size();
+    });
+    EXPECT_EQ(made, 1u);
+    EXPECT_EQ(me.Do([] { return KillFeedManager::instance->KillFeedTemplates.size(); }), 1u);
+}
+
 TEST_F(KillFeed, AKillerWithoutASideIsAnOpponentAndAnUnknownWeaponShowsNoIcon) {
     const int loner = room.Join(Team::None).Actor();
     const auto [enemyLine, enemyColour] = me.Do([] {

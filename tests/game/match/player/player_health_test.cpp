@@ -550,6 +550,14 @@ TEST_F(Skirmish, MarkersAreMadeOnDemandAndKeptForLater) {
     room.cluster.Run(1.2s);
     EXPECT_EQ(ShownMarkers(0), 0);
     EXPECT_EQ(ann.Do([] { return HitDirectionManager::instance->hitDirectionMarkers.size(); }), 11u);
+
+    // Under a hidden HUD, as a bot's is, the markers go straight back: no hit makes another.
+    ann.Do([&] { huds[0].markers->SetActive(false); });
+    for (int i = 0; i < 12; ++i) ASSERT_TRUE(Fire(dee, ann, 1));
+    room.cluster.Run(0.2s);
+    EXPECT_EQ(ann.Do([] { return HitDirectionManager::instance->hitDirectionMarkers.size(); }), 11u);
+    EXPECT_EQ(ann.Do([&] { return huds[0].markers->GetAllInChildren<HitDirection>(Search::All).size(); }),
+              11u);
 }
 
 }  // namespace
