@@ -60,7 +60,7 @@ TEST(ExperienceInAMatch, EachAwardPopsUpScaledAsItCountsAndFadesAgain) {
             EXPECT_EQ(LocalPlayerData::instance->xpGained, gained + total);
         });
     }
-    road.Game().Run(2s);
+    road.Game().Run(3s);
     EXPECT_FALSE(ui.IsVisible("ExperiencePopup"));
     EXPECT_EQ(road.Game().ErrorCount(), 0);
 }

@@ -35,10 +35,10 @@ constexpr float kHealthBarHeight = 32;
 /// Over the avatar's head, where its own name and bar would be.
 constexpr Vec2 kHitMarkerPlace{0, 150};
 constexpr float kHitMarkerSize = 56;
-/// Above the hit marker, so that the two never cover each other.
-constexpr Vec2 kExperiencePlace{0, 240};
-constexpr float kExperienceSeconds = 1.6f;
-constexpr float kExperienceFade = 0.5f;
+/// Over the health bar and its warning, clear of the avatar and the cart.
+constexpr Vec2 kExperiencePlace{0, 280};
+constexpr float kExperienceSeconds = 2.5f;
+constexpr float kExperienceFade = 0.6f;
 
 /// The half of the screen is the stick's parent, which the stick layout swaps.
 VariableJoystick& AddJoystick(Widget& screen, const char* half, const char* name, const Anchor& side,
@@ -106,7 +106,7 @@ void AddExperiencePopup(Widget& screen) {
     if (!levels) return;
     Widget& popup =
         AddGroup(screen, "ExperiencePopup",
-                 {.anchor = kCentre.Centred(), .position = kExperiencePlace, .size = {kFit, kFit}});
+                 {.anchor = kBottom.Centred(), .position = kExperiencePlace, .size = {kFit, kFit}});
     popup.motion = kRiseIn;
     popup.GetObject().Add<HitMarker>([](HitMarker& flash) {
         flash.shownFor = kExperienceSeconds;

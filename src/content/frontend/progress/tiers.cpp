@@ -14,10 +14,10 @@ using namespace kit;
 constexpr float kBarWidth = 240;
 constexpr float kBubbleHeight = 64;
 constexpr Vec2 kWeaponBubblePicture{112, 56};
-constexpr Vec2 kRowSize{240, 600};
+constexpr Vec2 kRowSize{240, 760};
 constexpr float kRowHeaderHeight = 88;
-constexpr Vec2 kRowPicture{200, 200};
-constexpr Vec2 kModelSize{360, 240};
+constexpr float kRowPictureHeight = 200;
+constexpr float kModelHeight = 260;
 /// The model turned to show its side, muzzle to the right, and a little from above.
 constexpr float kModelYaw = 270;
 constexpr float kModelPitch = 14;
@@ -75,8 +75,7 @@ void AddExperienceBar(const Shell& shell, LevelManager& levels) {
 void BuildTierRow(Object& root) {
     Image& card = root.Add<Image>([](Image& image) { image.box.size = kRowSize; });
     StyleAsCard(card);
-    card.flow = ColumnFlow(kGap, {0, 0, 0, 24}, Align::Start);
-    card.flow.across = Align::Centre;
+    card.flow = ColumnFlow(kGap, {12, 12, 12, 24}, Align::Start);
     ProgressionTimelineTemplate& row = root.Add<ProgressionTimelineTemplate>();
 
     Image& header = AddRounded(card, "Header", Colour::Hex(0x161616), {.size = {kFit, kRowHeaderHeight}}, 12);
@@ -86,7 +85,7 @@ void BuildTierRow(Object& root) {
     row.levelText->style.colour = kFaded;
 
     AddSpacer(card);
-    row.image = AddPicture(card, IconPicture("coin"), {.size = kRowPicture});
+    row.image = AddPicture(card, IconPicture("coin"), {.size = {kFit, kRowPictureHeight}});
     row.image->tint = kBrass;
     Object& stand = root.CreateChild("Stand");
     PreviewCamera& camera = stand.Add<PreviewCamera>();
@@ -94,7 +93,7 @@ void BuildTierRow(Object& root) {
     camera.yaw = kModelYaw;
     camera.pitch = kModelPitch;
     row.weaponStand = stand.CreateChild("Weapon");
-    row.WeaponModel = AddPreview(card, camera, {.size = kModelSize}).GetObject();
+    row.WeaponModel = AddPreview(card, camera, {.size = {kFit, kModelHeight}}).GetObject();
     row.title = AddLabel(card, {}, Centred(Sized(kTitle, 40)), {.size = {kFit, 64}});
     AddSpacer(card);
 }
