@@ -1,6 +1,7 @@
 #include "content/match/match_hud.h"
 
 #include "content/kit/kit.h"
+#include "game/backend/progress/level_manager.h"
 #include "game/match/controls/controls_manager.h"
 #include "game/match/controls/desktop_controls.h"
 #include "game/match/controls/variable_joystick.h"
@@ -34,6 +35,10 @@ constexpr float kHealthBarHeight = 32;
 /// Over the avatar's head, where its own name and bar would be.
 constexpr Vec2 kHitMarkerPlace{0, 150};
 constexpr float kHitMarkerSize = 56;
+/// Over the health bar and its warning, clear of the avatar and the cart.
+constexpr Vec2 kExperiencePlace{0, 280};
+constexpr float kExperienceSeconds = 2.5f;
+constexpr float kExperienceFade = 0.6f;
 
 /// The half of the screen is the stick's parent, which the stick layout swaps.
 VariableJoystick& AddJoystick(Widget& screen, const char* half, const char* name, const Anchor& side,
@@ -93,6 +98,22 @@ UltimateManager& AddUltimate(Widget& screen) {
             ultimate.buttonReadyColor = kSaddle;
             ultimate.buttonActivatedColor = kTimber;
         });
+}
+
+/// The experience of each award, which rises in over the avatar and fades again.
+void AddExperiencePopup(Widget& screen) {
+    LevelManager* levels = LevelManager::instance.Get();
+    if (!levels) return;
+    Widget& popup =
+        AddGroup(screen, "ExperiencePopup",
+                 {.anchor = kBottom.Centred(), .position = kExperiencePlace, .size = {kFit, kFit}});
+    popup.motion = kRiseIn;
+    popup.GetObject().Add<HitMarker>([](HitMarker& flash) {
+        flash.shownFor = kExperienceSeconds;
+        flash.fadesFor = kExperienceFade;
+    });
+    levels->xpAdded = AddLabel(popup, {}, Tinted(Sized(kHudText, 56), kBrass));
+    popup.SetVisible(false);
 }
 
 }  // namespace
@@ -188,6 +209,7 @@ MatchHud BuildMatchHud(Object& root) {
     controls.micOff = "icons/mute";
 
     AddOutOfBounds(buttons, hud);
+    AddExperiencePopup(buttons);
 
     // The end of the match hides the match's canvas, and these with it.
     root.Add<FollowMatchCanvas>([&](FollowMatchCanvas& follow) { follow.canvases = {sticks, buttons}; });

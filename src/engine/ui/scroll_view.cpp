@@ -51,6 +51,11 @@ void ScrollView::Reveal(Widget& widget) {
     ScrollTo(Offset() + (before > 0 ? -before : std::clamp(beyond, 0.0f, -before)));
 }
 
+void ScrollView::ScrollToStartOf(Widget& widget) {
+    const Rect rect = ToScreen().Inverse().Bounds(widget.ScreenRect());
+    ScrollTo(Offset() + (horizontal ? rect.min.x : Size().y - rect.max.y));
+}
+
 void ScrollView::OnBeginDrag(const Pointer& /*pointer*/) {
     speed_ = 0;
     draggedAt_ = Now() - DeltaTime();

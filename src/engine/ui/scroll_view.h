@@ -25,6 +25,8 @@ public:
     void ScrollToEnd();
     /// Scrolls as little as it takes to bring a descendant into view.
     void Reveal(Widget& widget);
+    /// Scrolls so that a descendant starts where the view starts, as far as the content goes.
+    void ScrollToStartOf(Widget& widget);
 
 private:
     void OnBeginDrag(const Pointer& pointer) override;

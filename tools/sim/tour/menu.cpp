@@ -47,6 +47,23 @@ void TourInbox(Tour& tour, harness::GameClient& player) {
     player.Ui().PressKey(Key::Escape);
 }
 
+/// The experience bar part of the way to the next level, and the tier timeline that it opens.
+void TourProgression(Tour& tour, harness::GameClient& player) {
+    player.Do([] {
+        LevelManager::instance->LevelUp(5);
+        LevelManager::instance->AddExperience(340);
+    });
+    // Past the levelled-up banner.
+    player.GetCluster().Run(5s);
+    tour.Show(player, "menu_tier_bar");
+    Visit(tour, player, "ExperienceBar", "progression");
+
+    player.Do([] { LevelManager::instance->LevelUp(19); });
+    player.GetCluster().Run(5s);
+    tour.Show(player, "menu_top_tier");
+    Visit(tour, player, "ExperienceBar", "progression_top_tier");
+}
+
 void TourPickers(Tour& tour, harness::GameClient& player) {
     harness::UiDriver ui = player.Ui();
     player.Do([] { LevelManager::instance->LevelUp(7); });
@@ -77,6 +94,7 @@ void TourMenu(Tour& tour) {
     TourSettingsPage(tour, player);
     TourAccount(tour, player);
     TourInbox(tour, player);
+    TourProgression(tour, player);
     TourPickers(tour, player);
     player.Ui().PressKey(Key::Escape);
     tour.Show(player, "menu_exit");

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "content/frontend/menu/shell.h"
+#include "content/frontend/progress/tiers.h"
 #include "content/match/player/operators.h"
 #include "engine/core/assets.h"
 #include "engine/core/registry.h"
@@ -68,14 +69,18 @@ constexpr Vec2 kTacticalTile{400, 300};
 constexpr TextStyle kTileName = Centred(Sized(kTitle, 26));
 constexpr TextStyle kLockLine = Centred(kCaption);
 
+const OperatorKit* KitOf(std::string_view name) {
+    const auto kits = Operators();
+    const auto found = std::ranges::find(kits, name, &OperatorKit::name);
+    return found != kits.end() ? &*found : nullptr;
+}
+
 /// The picture of an operator's weapon, or an icon while this build has none.
 std::string OperatorPicture(Runtime& runtime, std::string_view name) {
-    for (const OperatorKit& kit : Operators()) {
-        const std::string picture = fmt::format("weapons/{}", kit.weapon);
-        if (kit.name == name && runtime.GetAssets().Has(fmt::format("pictures/{}.png", picture)))
-            return picture;
-    }
-    return IconPicture("gun");
+    const OperatorKit* kit = KitOf(name);
+    const std::string picture = kit ? fmt::format("weapons/{}", kit->weapon) : std::string();
+    return kit && runtime.GetAssets().Has(fmt::format("pictures/{}.png", picture)) ? picture
+                                                                                   : IconPicture("gun");
 }
 
 /// The parts of a tile below its picture: the name, and the lock line beside the padlock.
@@ -155,14 +160,20 @@ TacticalSelectionManager& AddTactical(const Shell& shell) {
 }
 
 /// Each operator's level brings it; the levels between bring coins, and the first nothing.
-std::vector<LevelReward> LevelRewards() {
+std::vector<LevelReward> LevelRewards(Runtime& runtime) {
     std::vector<LevelReward> rewards;
     for (int level = 2; level <= kLastRewardedLevel; ++level) {
-        const bool bringsOperator = std::ranges::any_of(
-            kOperators, [&](const Choice& choice) { return choice.unlockLevel == level; });
-        rewards.push_back(bringsOperator
-                              ? LevelReward{.level = level, .rewardType = LevelReward::RewardType::weapon}
-                              : LevelReward{.level = level, .coins = kCoinsPerLevel * level});
+        const auto choice = std::ranges::find(kOperators, level, &Choice::unlockLevel);
+        if (choice == std::end(kOperators)) {
+            rewards.push_back({.level = level, .coins = kCoinsPerLevel * level});
+            continue;
+        }
+        const OperatorKit* kit = KitOf(choice->name);
+        rewards.push_back({.level = level,
+                           .rewardType = LevelReward::RewardType::weapon,
+                           .picture = OperatorPicture(runtime, choice->name),
+                           .nameKey = choice->key,
+                           .model = kit ? fmt::format("weapons/{}", kit->weapon) : std::string()});
     }
     return rewards;
 }
@@ -192,8 +203,9 @@ void AddPickerButtons(Widget& row, GameMenuManager& menu) {
 
 void BuildPickers(const Shell& shell) {
     LevelManager& levels = shell.managers.CreateChild("LevelManager").Add<LevelManager>();
-    levels.levelRewards = LevelRewards();
+    levels.levelRewards = LevelRewards(shell.managers.GetRuntime());
     AddLevelledUp(shell.endOfMatch, levels);
+    BuildTiers(shell, levels);
     AddOperators(shell, AddTactical(shell));
 }
 

@@ -14,9 +14,16 @@ public:
 
     Ref<Object> locked;
     Ref<Object> unlocked;
+    /// While on, every award counts twice.
+    bool isDoubleXP = false;
 
     void ActivateDoubleXP(UtcTime /*unlockedTime*/, bool /*save*/) {}
     void ToggleLoading(bool /*toggle*/) {}
+
+private:
+    void OnCreate() override {
+        if (!instance) instance = this;
+    }
 };
 
 }  // namespace railhead

@@ -1,5 +1,7 @@
 #include "game/backend/progress/level_manager.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -11,6 +13,7 @@
 #include "game/backend/gateway/play_fab_manager.h"
 #include "game/backend/gateway/record_keys.h"
 #include "game/backend/gateway/title_data.h"
+#include "game/backend/progress/double_xp_manager.h"
 #include "game/match/audio/ui_audio_manager.h"
 #include "game/match/local_player_data.h"
 #include "game/matchmaking/data_extensions.h"
@@ -54,6 +57,8 @@ void LevelManager::Start() {
     // A level stored under a higher "max_level" than today's counts as the last one.
     currentLevel = std::clamp(currentLevel, 1, maxLevel);
     expToNextLevel = ThresholdOf(currentLevel);
+    UpdateUI();
+    BuildProgressionTimeline();
     // The pickers may have locked their tiles by level 1 before the account's level was read.
     OnCurrentLevelUpdated.Raise();
 }
@@ -95,14 +100,24 @@ int LevelManager::ThresholdOf(int level) const {
 
 int LevelManager::Factor() const {
     if (recruitMode) return kRecruitFactor;
-    // PENDING(progress): doubled while the double-experience booster runs.
-    return multiplier;
+    const bool doubled = DoubleXPManager::instance && DoubleXPManager::instance->isDoubleXP;
+    return doubled ? 2 * multiplier : multiplier;
 }
 
 void LevelManager::AddExperienceInGame(int amount) {
     if (MatchMaking::instance && !MatchMaking::instance->IsValidGameType()) return;
     log::Info("ADD EXPERIENCE IN GAME {}", amount);
-    if (LocalPlayerData::instance) LocalPlayerData::instance->AddXPGained(amount * Factor());
+    const int shown = amount * Factor();
+    if (xpAdded) {
+        // Showing the popup again plays it again.
+        Object* popup = xpAdded->GetObject().Parent();
+        if (popup) {
+            popup->SetActive(false);
+            popup->SetActive(true);
+        }
+        xpAdded->SetText(fmt::format("{}<size=40>xp</size>", shown));
+    }
+    if (LocalPlayerData::instance) LocalPlayerData::instance->AddXPGained(shown);
     AddExperience(amount);
 }
 
@@ -114,6 +129,7 @@ void LevelManager::AddExperience(int amount) {
         rankAsked_ = true;
         PlayFabManager::instance->GetLevelRank();
     }
+    UpdateUI();
 }
 
 void LevelManager::LevelUp(int value) {
@@ -128,14 +144,27 @@ void LevelManager::LevelUp(int value) {
         currentExperience = currentExperience > expToNextLevel ? currentExperience - expToNextLevel : 0;
         expToNextLevel = ThresholdOf(currentLevel);
     }
+    UpdateUI();
+    UpdateProgressionTimeline();
     Save(true);
 }
 
-int LevelManager::GetRewardCoinsAmountForLevel(int level) const {
+void LevelManager::ResetXP() {
+    currentLevel = 1;
+    currentExperience = 0;
+    expToNextLevel = ThresholdOf(currentLevel);
+    UpdateUI();
+    Save(true);
+}
+
+const LevelReward* LevelManager::RewardOf(int level) const {
     const auto reward = std::ranges::find(levelRewards, level, &LevelReward::level);
-    return reward != levelRewards.end() && reward->rewardType == LevelReward::RewardType::AlphaCoins
-               ? reward->coins
-               : 0;
+    return reward != levelRewards.end() ? &*reward : nullptr;
+}
+
+int LevelManager::GetRewardCoinsAmountForLevel(int level) const {
+    const LevelReward* reward = RewardOf(level);
+    return reward && reward->rewardType == LevelReward::RewardType::AlphaCoins ? reward->coins : 0;
 }
 
 void LevelManager::EnableLevelledUp(int rank) {

@@ -1,6 +1,10 @@
 #include "game/match/hud/hit_marker.h"
 
+#include <algorithm>
+
 #include "engine/core/object.h"
+#include "engine/core/runtime.h"
+#include "engine/ui/widget.h"
 
 namespace railhead {
 namespace {
@@ -15,7 +19,14 @@ void HitMarker::OnEnable() {
 }
 
 Routine HitMarker::HideLater(float seconds) {
-    co_await Seconds(seconds);
+    ui::Widget* widget = GetObject().Get<ui::Widget>().Get();
+    const float fade = std::clamp(fadesFor, 0.0f, seconds);
+    if (widget) widget->opacity = 1;
+    co_await Seconds(seconds - fade);
+    for (float left = fade; left > 0 && widget; left -= DeltaTime()) {
+        widget->opacity = left / fade;
+        co_await NextFrame();
+    }
     GetObject().SetActive(false);
 }
 
