@@ -27,6 +27,7 @@
 #include "game/weapons/flame/fire.h"
 #include "game/weapons/flame/flame_thrower.h"
 #include "game/weapons/flame/flame_thrower_references.h"
+#include "game/weapons/flame/flamethrower_fire.h"
 #include "game/weapons/flame/flamethrower_particle_collisions.h"
 #include "game/weapons/projectiles/arrow.h"
 #include "harness/ui_driver.h"
@@ -335,6 +336,79 @@ TEST_F(MatchFlameAndBows, AFlameHitBurnsFiveTicksOfFiveAndAFreshHitRestartsTheCo
     ExpectNothingOut();
     for (const std::size_t viewer : kEveryone)
         room[viewer].Do([] { EXPECT_EQ(ParticlePool::instance->fire.size(), 6u); });
+}
+
+TEST_F(MatchFlameAndBows, TheSweptBoxBurnsTheFirstOpponentAlongTheFlameOnTheShootersClientAlone) {
+    Arm("Flamethrower");
+    Place(12);
+    Heal();
+    // Lined up along where the nozzle points, on the ground the shooter stands on.
+    const auto [origin, ahead] = room[kShooter].Do([] {
+        const Object& sweep = *Own().GetInChildren<FlameThrowerReferences>()->flameCollider;
+        EXPECT_FALSE(sweep.IsActiveSelf());
+        const Vec3 at = sweep.Position();
+        return std::pair{Vec3(at.x, Own().Position().y, at.z), Normalized(Flat(sweep.Forward()))};
+    });
+    const Vec3 side{-ahead.z, 0, ahead.x};
+    const auto stand = [&](std::size_t member, Vec3 at) {
+        room[member].Do([&] { Own().Get<PhotonTransformViewPlayer>()->Teleport(at); });
+    };
+    // Switched on in every copy of the shooter's weapon, as a scene would.
+    const auto sweepOn = [&](bool on) {
+        for (const std::size_t viewer : kEveryone) {
+            Object& avatar = AvatarCopy(room, kShooter, viewer);
+            room[viewer].Do(
+                [&] { avatar.GetInChildren<FlameThrowerReferences>()->flameCollider->SetActive(on); });
+        }
+    };
+    struct Case {
+        const char* what;
+        float target;
+        /// Where the team-mate stands along the flame; 0 for off to the side.
+        float mate;
+        float wall;
+        int hits, misses;
+        int dealt;
+    };
+    // Three sweeps in 0.6 s of 5 each, and the first burn tick of the fire they light.
+    const Case cases[] = {
+        {"in the box", 3, 0, 0, 3, 0, 3 * 5 + 5},
+        {"beyond reach", 7.5f, 0, 0, 0, 0, 0},
+        {"behind a wall", 3, 0, 1.5f, 0, 3, 0},
+        {"behind a team-mate", 3.5f, 1.5f, 0, 0, 3, 0},
+    };
+    for (const Case& sweep : cases) {
+        SCOPED_TRACE(sweep.what);
+        stand(kTarget, origin + ahead * sweep.target);
+        stand(kMate, sweep.mate > 0 ? origin + ahead * sweep.mate : origin + ahead * 3.0f + side * 2.0f);
+        Ref<Object> wall;
+        if (sweep.wall > 0) {
+            room[kShooter].Do([&] {
+                Object& built =
+                    Runtime::Current().GetScenes().Active().Create("Wall", origin + ahead * sweep.wall);
+                built.Add<BoxCollider>().SetSize({4, 4, 0.3f});
+                built.SetRotation(LookRotation(ahead));
+                wall = built;
+            });
+        }
+        room.cluster.Run(1s);
+        Heal();
+        sweepOn(true);
+        room.cluster.Run(0.6s);
+        room[kShooter].Do([&] {
+            const FlamethrowerFire& dealer =
+                *Own().GetInChildren<FlameThrowerReferences>()->flameCollider->Get<FlamethrowerFire>();
+            EXPECT_EQ(dealer.hits, sweep.hits);
+            EXPECT_EQ(dealer.misses, sweep.misses);
+        });
+        sweepOn(false);
+        room.cluster.Run(0.3s);
+        EXPECT_EQ(100 - Health(kTarget), sweep.dealt);
+        EXPECT_EQ(Health(kMate), 100);
+        EXPECT_EQ(Health(kShooter), 100);
+        if (wall) room[kShooter].Do([&] { wall->Destroy(); });
+        room.cluster.Run(6s);
+    }
 }
 
 TEST_F(MatchFlameAndBows, ArrowsFlyThroughPlayersStopAtWallsAndTheBowWaitsForItsReload) {
