@@ -30,6 +30,7 @@
 #include "game/weapons/flame/flamethrower_fire.h"
 #include "game/weapons/flame/flamethrower_particle_collisions.h"
 #include "game/weapons/projectiles/arrow.h"
+#include "game/weapons/stations/replenisher.h"
 #include "harness/ui_driver.h"
 
 namespace railhead::test {
@@ -408,6 +409,45 @@ TEST_F(MatchFlameAndBows, TheSweptBoxBurnsTheFirstOpponentAlongTheFlameOnTheShoo
         EXPECT_EQ(Health(kShooter), 100);
         if (wall) room[kShooter].Do([&] { wall->Destroy(); });
         room.cluster.Run(6s);
+    }
+}
+
+TEST_F(MatchFlameAndBows, TheSweptBoxBurnsTheOpponentsStationAndStopsUnhurtAtItsOwn) {
+    Arm("Flamethrower");
+    for (const Team side : {Team::Red, Team::Blue}) {
+        SCOPED_TRACE(TeamName(side));
+        const bool opponents = side == Team::Red;
+        // The shooter stands with the nozzle two and a half units short of the station's body.
+        const Vec3 at = room[kShooter].Do([&] {
+            const replenisher& station = side == Team::Red ? *GameManager::instance->replenisherRed
+                                                           : *GameManager::instance->replenisherBlue;
+            const Object& nozzle = *Own().GetInChildren<FlameThrowerReferences>()->flameCollider;
+            const Vec3 ahead = Normalized(Flat(nozzle.Forward()));
+            const Vec3 body = station.damageCollider->Position();
+            return body - ahead * 2.5f - Flat(nozzle.Position() - Own().Position());
+        });
+        room[kShooter].Do([&] { Own().Get<PhotonTransformViewPlayer>()->Teleport(at); });
+        room.cluster.Run(1s);
+        const auto stationHealth = [&] {
+            return room[kShooter].Do([&] {
+                return (side == Team::Red ? GameManager::instance->replenisherRed
+                                          : GameManager::instance->replenisherBlue)
+                    ->health;
+            });
+        };
+        const int before = stationHealth();
+        const auto dealer = [] {
+            return Own().GetInChildren<FlameThrowerReferences>()->flameCollider->Get<FlamethrowerFire>();
+        };
+        room[kShooter].Do([&] { dealer()->GetObject().SetActive(true); });
+        room.cluster.Run(0.6s);
+        room[kShooter].Do([&] {
+            EXPECT_EQ(dealer()->hits, 3);
+            EXPECT_EQ(dealer()->dealtDamage, opponents);
+            dealer()->GetObject().SetActive(false);
+        });
+        room.cluster.Run(0.3s);
+        EXPECT_EQ(before - stationHealth(), opponents ? 3 * 5 : 0);
     }
 }
 
