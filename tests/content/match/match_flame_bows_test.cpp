@@ -5,12 +5,14 @@
 #include "content/registry.h"
 #include "engine/core/scenes.h"
 #include "engine/effects/particle_effect.h"
+#include "engine/effects/ribbon.h"
 #include "engine/navigation/bezier_path.h"
 #include "engine/physics/collider.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/common/index_manager.h"
 #include "game/common/layers.h"
+#include "game/match/colour_reference.h"
 #include "game/match/damage/weapon_bytes.h"
 #include "game/match/effects/particle_pool.h"
 #include "game/match/game_manager.h"
@@ -464,6 +466,21 @@ TEST_F(MatchFlameAndBows, ArrowsFlyThroughPlayersStopAtWallsAndTheBowWaitsForIts
     EXPECT_FLOAT_EQ(Ammo(), 18);
     room.cluster.Run(0.5s);
     EXPECT_EQ(Health(kTarget), 100 - 2 * 35);
+    // Each client draws the arrows still out in the colour of the shooter's side as it sees that side.
+    for (const std::size_t viewer : kEveryone) {
+        room[viewer].Do([&] {
+            const ColourReference& colours = *ColourReference::instance;
+            const Colour expected =
+                (viewer == kTarget ? colours.EnemyTrail : colours.TeamTrail).Evaluate(0);
+            int out = 0;
+            for (const Ref<Arrow>& arrow : Runtime::Current().FindAll<Arrow>(Search::All)) {
+                if (!arrow->GetObject().IsActiveSelf()) continue;
+                ++out;
+                EXPECT_EQ(arrow->trailRenderer->colours.Evaluate(0), expected) << viewer;
+            }
+            EXPECT_GT(out, 0) << viewer;
+        });
+    }
 
     // A wall before the target stops the arrow on every client.
     Heal();
