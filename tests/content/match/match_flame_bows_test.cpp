@@ -470,8 +470,7 @@ TEST_F(MatchFlameAndBows, ArrowsFlyThroughPlayersStopAtWallsAndTheBowWaitsForIts
     for (const std::size_t viewer : kEveryone) {
         room[viewer].Do([&] {
             const ColourReference& colours = *ColourReference::instance;
-            const Colour expected =
-                (viewer == kTarget ? colours.EnemyTrail : colours.TeamTrail).Evaluate(0);
+            const Colour expected = (viewer == kTarget ? colours.EnemyTrail : colours.TeamTrail).Evaluate(0);
             int out = 0;
             for (const Ref<Arrow>& arrow : Runtime::Current().FindAll<Arrow>(Search::All)) {
                 if (!arrow->GetObject().IsActiveSelf()) continue;
