@@ -35,6 +35,9 @@ void SetPalette(ColourReference& palette) {
     palette.EnemyColourAlpha = kOtherSide.WithAlpha(kTranslucent);
     palette.TeamKillfeed = kOwnSide.WithAlpha(kKillLine);
     palette.EnemyKillfeed = kOtherSide.WithAlpha(kKillLine);
+    // A shot's trail fades from its side's colour to nothing.
+    palette.TeamTrail = Gradient({{0, kOwnSide}, {1, kOwnSide.WithAlpha(0)}});
+    palette.EnemyTrail = Gradient({{0, kOtherSide}, {1, kOtherSide.WithAlpha(0)}});
     palette.TeamShieldColour = kOwnSide.WithAlpha(kShield);
     palette.EnemyShieldColour = kOtherSide.WithAlpha(kShield);
     palette.transparentPlayerMaterial.tint = Colour{}.WithAlpha(kTranslucent);

@@ -5,12 +5,14 @@
 #include "content/registry.h"
 #include "engine/core/scenes.h"
 #include "engine/effects/particle_effect.h"
+#include "engine/effects/ribbon.h"
 #include "engine/navigation/bezier_path.h"
 #include "engine/physics/collider.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/common/index_manager.h"
 #include "game/common/layers.h"
+#include "game/match/colour_reference.h"
 #include "game/match/damage/weapon_bytes.h"
 #include "game/match/effects/particle_pool.h"
 #include "game/match/game_manager.h"
@@ -27,8 +29,10 @@
 #include "game/weapons/flame/fire.h"
 #include "game/weapons/flame/flame_thrower.h"
 #include "game/weapons/flame/flame_thrower_references.h"
+#include "game/weapons/flame/flamethrower_fire.h"
 #include "game/weapons/flame/flamethrower_particle_collisions.h"
 #include "game/weapons/projectiles/arrow.h"
+#include "game/weapons/stations/replenisher.h"
 #include "harness/ui_driver.h"
 
 namespace railhead::test {
@@ -337,6 +341,118 @@ TEST_F(MatchFlameAndBows, AFlameHitBurnsFiveTicksOfFiveAndAFreshHitRestartsTheCo
         room[viewer].Do([] { EXPECT_EQ(ParticlePool::instance->fire.size(), 6u); });
 }
 
+TEST_F(MatchFlameAndBows, TheSweptBoxBurnsTheFirstOpponentAlongTheFlameOnTheShootersClientAlone) {
+    Arm("Flamethrower");
+    Place(12);
+    Heal();
+    // Lined up along where the nozzle points, on the ground the shooter stands on.
+    const auto [origin, ahead] = room[kShooter].Do([] {
+        const Object& sweep = *Own().GetInChildren<FlameThrowerReferences>()->flameCollider;
+        EXPECT_FALSE(sweep.IsActiveSelf());
+        const Vec3 at = sweep.Position();
+        return std::pair{Vec3(at.x, Own().Position().y, at.z), Normalized(Flat(sweep.Forward()))};
+    });
+    const Vec3 side{-ahead.z, 0, ahead.x};
+    const auto stand = [&](std::size_t member, Vec3 at) {
+        room[member].Do([&] { Own().Get<PhotonTransformViewPlayer>()->Teleport(at); });
+    };
+    // Switched on in every copy of the shooter's weapon, as a scene would.
+    const auto sweepOn = [&](bool on) {
+        for (const std::size_t viewer : kEveryone) {
+            Object& avatar = AvatarCopy(room, kShooter, viewer);
+            room[viewer].Do(
+                [&] { avatar.GetInChildren<FlameThrowerReferences>()->flameCollider->SetActive(on); });
+        }
+    };
+    struct Case {
+        const char* what;
+        float target;
+        /// Where the team-mate stands along the flame; 0 for off to the side.
+        float mate;
+        float wall;
+        int hits, misses;
+        int dealt;
+    };
+    // Three sweeps in 0.6 s of 5 each, and the first burn tick of the fire they light.
+    const Case cases[] = {
+        {"in the box", 3, 0, 0, 3, 0, 3 * 5 + 5},
+        {"beyond reach", 7.5f, 0, 0, 0, 0, 0},
+        {"behind a wall", 3, 0, 1.5f, 0, 3, 0},
+        {"behind a team-mate", 3.5f, 1.5f, 0, 0, 3, 0},
+    };
+    for (const Case& sweep : cases) {
+        SCOPED_TRACE(sweep.what);
+        stand(kTarget, origin + ahead * sweep.target);
+        stand(kMate, sweep.mate > 0 ? origin + ahead * sweep.mate : origin + ahead * 3.0f + side * 2.0f);
+        Ref<Object> wall;
+        if (sweep.wall > 0) {
+            room[kShooter].Do([&] {
+                Object& built =
+                    Runtime::Current().GetScenes().Active().Create("Wall", origin + ahead * sweep.wall);
+                built.Add<BoxCollider>().SetSize({4, 4, 0.3f});
+                built.SetRotation(LookRotation(ahead));
+                wall = built;
+            });
+        }
+        room.cluster.Run(1s);
+        Heal();
+        sweepOn(true);
+        room.cluster.Run(0.6s);
+        room[kShooter].Do([&] {
+            const FlamethrowerFire& dealer =
+                *Own().GetInChildren<FlameThrowerReferences>()->flameCollider->Get<FlamethrowerFire>();
+            EXPECT_EQ(dealer.hits, sweep.hits);
+            EXPECT_EQ(dealer.misses, sweep.misses);
+        });
+        sweepOn(false);
+        room.cluster.Run(0.3s);
+        EXPECT_EQ(100 - Health(kTarget), sweep.dealt);
+        EXPECT_EQ(Health(kMate), 100);
+        EXPECT_EQ(Health(kShooter), 100);
+        if (wall) room[kShooter].Do([&] { wall->Destroy(); });
+        room.cluster.Run(6s);
+    }
+}
+
+TEST_F(MatchFlameAndBows, TheSweptBoxBurnsTheOpponentsStationAndStopsUnhurtAtItsOwn) {
+    Arm("Flamethrower");
+    for (const Team side : {Team::Red, Team::Blue}) {
+        SCOPED_TRACE(TeamName(side));
+        const bool opponents = side == Team::Red;
+        // The shooter stands with the nozzle two and a half units short of the station's body.
+        const Vec3 at = room[kShooter].Do([&] {
+            const replenisher& station = side == Team::Red ? *GameManager::instance->replenisherRed
+                                                           : *GameManager::instance->replenisherBlue;
+            const Object& nozzle = *Own().GetInChildren<FlameThrowerReferences>()->flameCollider;
+            const Vec3 ahead = Normalized(Flat(nozzle.Forward()));
+            const Vec3 body = station.damageCollider->Position();
+            return body - ahead * 2.5f - Flat(nozzle.Position() - Own().Position());
+        });
+        room[kShooter].Do([&] { Own().Get<PhotonTransformViewPlayer>()->Teleport(at); });
+        room.cluster.Run(1s);
+        const auto stationHealth = [&] {
+            return room[kShooter].Do([&] {
+                return (side == Team::Red ? GameManager::instance->replenisherRed
+                                          : GameManager::instance->replenisherBlue)
+                    ->health;
+            });
+        };
+        const int before = stationHealth();
+        const auto dealer = [] {
+            return Own().GetInChildren<FlameThrowerReferences>()->flameCollider->Get<FlamethrowerFire>();
+        };
+        room[kShooter].Do([&] { dealer()->GetObject().SetActive(true); });
+        room.cluster.Run(0.6s);
+        room[kShooter].Do([&] {
+            EXPECT_EQ(dealer()->hits, 3);
+            EXPECT_EQ(dealer()->dealtDamage, opponents);
+            dealer()->GetObject().SetActive(false);
+        });
+        room.cluster.Run(0.3s);
+        EXPECT_EQ(before - stationHealth(), opponents ? 3 * 5 : 0);
+    }
+}
+
 TEST_F(MatchFlameAndBows, ArrowsFlyThroughPlayersStopAtWallsAndTheBowWaitsForItsReload) {
     Arm("Bow");
     Place(6);
@@ -350,6 +466,20 @@ TEST_F(MatchFlameAndBows, ArrowsFlyThroughPlayersStopAtWallsAndTheBowWaitsForIts
     EXPECT_FLOAT_EQ(Ammo(), 18);
     room.cluster.Run(0.5s);
     EXPECT_EQ(Health(kTarget), 100 - 2 * 35);
+    // Each client draws the arrows still out in the colour of the shooter's side as it sees that side.
+    for (const std::size_t viewer : kEveryone) {
+        room[viewer].Do([&] {
+            const ColourReference& colours = *ColourReference::instance;
+            const Colour expected = (viewer == kTarget ? colours.EnemyTrail : colours.TeamTrail).Evaluate(0);
+            int out = 0;
+            for (const Ref<Arrow>& arrow : Runtime::Current().FindAll<Arrow>(Search::All)) {
+                if (!arrow->GetObject().IsActiveSelf()) continue;
+                ++out;
+                EXPECT_EQ(arrow->trailRenderer->colours.Evaluate(0), expected) << viewer;
+            }
+            EXPECT_GT(out, 0) << viewer;
+        });
+    }
 
     // A wall before the target stops the arrow on every client.
     Heal();

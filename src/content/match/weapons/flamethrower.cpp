@@ -9,7 +9,9 @@
 #include "game/weapons/flame/fire.h"
 #include "game/weapons/flame/flame_thrower.h"
 #include "game/weapons/flame/flame_thrower_references.h"
+#include "game/weapons/flame/flamethrower_fire.h"
 #include "game/weapons/flame/flamethrower_particle_collisions.h"
+#include "game/weapons/flame/flammable.h"
 
 namespace railhead {
 namespace {
@@ -101,6 +103,16 @@ void AddFire(Registry& registry, const char* resource, bool ultimate) {
     });
 }
 
+/// A prop's fire, out until the scene lights it, and out again by itself a few seconds later.
+void AddFlammable(Registry& registry) {
+    registry.AddTemplate("props/Flammable", [](Object& root) {
+        Object& flameObject = root.CreateChild("Flame");
+        ParticleEffect& flame = BuildBurning(flameObject, kFlameHeat);
+        flameObject.SetActive(false);
+        root.Add<Flammable>().flame = flame;
+    });
+}
+
 }  // namespace
 
 Weapon& AddFlamethrower(Object& avatar) {
@@ -115,17 +127,22 @@ void RigFlamethrower(Object& model, const GunPoints& points) {
     Object& nozzle = *points.firePoint;
     const auto [flame, damage] = AddFlame(nozzle, "Flame", kFlameHeat);
     const auto [ultimateFlame, ultimateDamage] = AddFlame(nozzle, "UltimateFlame", kUltimateFlameHeat);
+    Object& sweep = nozzle.CreateChild("FlameCollider");
+    sweep.Add<FlamethrowerFire>();
+    sweep.SetActive(false);
     model.Add<FlameThrowerReferences>([&](FlameThrowerReferences& references) {
         references.flameThrower = *flame;
         references.flameThrowerUltimate = *ultimateFlame;
         references.damageParticles = *damage;
         references.damageParticlesUltimate = *ultimateDamage;
+        references.flameCollider = sweep;
     });
 }
 
 void RegisterFlames(Registry& registry) {
     AddFire(registry, "particles/Fire", false);
     AddFire(registry, "particles/UltimateFire", true);
+    AddFlammable(registry);
 }
 
 }  // namespace railhead

@@ -172,14 +172,11 @@ void Archer::_FireArrow(Vec3 position, Quat rotation, std::uint8_t owner, std::u
     if (!taken.projectile || !taken.Arrow) return;
     Arrow& arrow = *taken.Arrow;
     arrow.damage = static_cast<float>(ultimate != 0 ? damageUltimate : damage);
-    // The pool stands at the scene's origin, so the nock's world pose is the arrow's local one.
-    taken.projectile->SetLocalPosition(position);
-    taken.projectile->SetLocalRotation(rotation);
     arrow.ownerPosition = GetObject().Position();
-    arrow.isMaster = IsMine();
     arrow.owner = owner;
     arrow.weapon = profile_.weaponByte;
-    taken.projectile->SetActive(true);
+    const Team shooter = playerManager ? playerManager->playerTeam : Team::None;
+    arrow.Launch(position, rotation, IsMine(), std::string(TeamName(shooter)));
     if (AudioManager::instance) AudioManager::instance->Play3DSound(shootSound, GetObject());
     if (IsMine() && playerAmmo) playerAmmo->DecreaseAmmo();
 }

@@ -10,6 +10,7 @@
 #include "game/match/player/player_manager.h"
 #include "game/match/player/player_move.h"
 #include "game/weapons/flame/flame_thrower_references.h"
+#include "game/weapons/flame/flamethrower_fire.h"
 #include "game/weapons/flame/flamethrower_particle_collisions.h"
 
 namespace railhead {
@@ -41,6 +42,10 @@ void FlameThrower::SetWeaponReferences(Object& weapon) {
     }
     flameThrower = references->flameThrower;
     flameThrowerUltimate = references->flameThrowerUltimate;
+    if (references->flameCollider) {
+        if (const Ref<FlamethrowerFire> sweep = references->flameCollider->Get<FlamethrowerFire>())
+            sweep->playerManager = playerManager;
+    }
     for (const Ref<ParticleEffect>& damage :
          {references->damageParticles, references->damageParticlesUltimate}) {
         if (!damage) continue;

@@ -13,8 +13,8 @@ public:
     Ref<ParticleEffect> flameThrowerUltimate;
     Ref<ParticleEffect> damageParticles;
     Ref<ParticleEffect> damageParticlesUltimate;
-    /// A second dealer's object, which sweeps a box along the flame; left empty, since the flame's damage
-    /// comes from its particles alone.
+    /// The object of the box-sweeping dealer along the flame. The models keep it switched off: the flame's
+    /// damage comes from its particles, and the scene may switch it on.
     Ref<Object> flameCollider;
 };
 

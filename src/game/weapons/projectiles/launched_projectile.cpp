@@ -14,18 +14,23 @@ namespace railhead {
 void LaunchedProjectile::Launch(Launcher& from, Vec3 position, Quat rotation, float force, bool master,
                                 const std::string& shooterTeam, int id) {
     launcher = from;
+    thrust = force;
+    uniqueID = id;
+    Launch(position, rotation, master, shooterTeam);
+}
+
+void LaunchedProjectile::Launch(Vec3 position, Quat rotation, bool master, const std::string& shooterTeam) {
     GetObject().SetPosition(position);
     GetObject().SetRotation(rotation);
-    thrust = force;
     isMaster = master;
     team = shooterTeam;
-    uniqueID = id;
+    launched_ = true;
     GetObject().SetActive(true);
 }
 
 void LaunchedProjectile::OnEnable() {
-    // The copies that the pool makes wait, unlaunched, for a launcher.
-    if (!launcher) return;
+    // The copies that the pool makes wait, unlaunched, for a launcher or a shooter.
+    if (!launcher && !launched_) return;
     if (trailRenderer) {
         trailRenderer->GetObject().SetActive(true);
         trailRenderer->Clear();

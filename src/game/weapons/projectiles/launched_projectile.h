@@ -46,6 +46,8 @@ public:
     /// Places it, fills its fields and lets it fly.
     void Launch(Launcher& from, Vec3 position, Quat rotation, float force, bool master,
                 const std::string& shooterTeam, int id);
+    /// Places a shot that no launcher follows and lets it fly with its own thrust.
+    void Launch(Vec3 position, Quat rotation, bool master, const std::string& shooterTeam);
     /// Asks the shooter's launcher to set this shot off on every client; only the shooter's copy may.
     void ExplodeForAll();
     /// Goes off here and now on this client.
@@ -69,6 +71,9 @@ protected:
 
 private:
     Routine _TimeOut();
+
+    /// Set by a launch without a launcher, which the copies that the pool makes are waiting for.
+    bool launched_ = false;
 };
 
 }  // namespace railhead

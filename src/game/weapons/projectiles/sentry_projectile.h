@@ -1,22 +1,17 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
-#include "engine/core/behaviour.h"
-#include "engine/physics/rigidbody.h"
-#include "game/common/sound.h"
+#include "game/weapons/projectiles/straight_shot.h"
 
 namespace railhead {
 
-class BoxCollider;
-class Trail;
-
 /// A bullet of a placed turret. Every client flies its own copy; only the owner's copy hurts, and books the
-/// shot as a hit or a miss when it goes back into the projectile pool, 2 s after the shot.
-class SentryProjectile : public Behaviour {
+/// shot as a hit or a miss when it goes back into the projectile pool, 2 s after the shot. It stops at
+/// whatever it touches first, a team-mate of the turret's owner included.
+class SentryProjectile : public StraightShot {
 public:
-    static constexpr float kLifetime = 2;
-
     struct Shot {
         float damage;
         std::uint8_t weapon;
@@ -24,34 +19,16 @@ public:
         Quat rotation;
         Vec3 ownerPosition;
         bool isMaster;
+        /// The turret's, "Red" or "Blue".
+        std::string team;
     };
-
-    float thrust = 1;
-    ForceMode forceMode = ForceMode::Force;
-    Ref<Rigidbody> body;
-    Ref<Trail> trailRenderer;
-    Ref<Object> meshRenderer;
-    Ref<BoxCollider> boxCollider;
-    Sound3D projectileSound;
-    bool ultimate = false;
-    float damage = 10;
-    std::uint8_t weapon = 4;
-    bool isMaster = false;
-    Vec3 ownerPosition{};
-    bool hasCollided = false;
-    bool dealtDamage = false;
 
     /// Places it at the muzzle and lets it fly.
     void Fire(const Shot& shot);
 
-private:
-    void OnEnable() override;
-    void OnDisable() override;
+protected:
     void OnTriggerEnter(Collider& other) override;
-    Routine _ReturnToPool();
-    void Hit(Object& struck);
-
-    bool fired_ = false;
+    void AppendTo(ProjectilePool& pool) override;
 };
 
 }  // namespace railhead

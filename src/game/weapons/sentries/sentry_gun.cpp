@@ -61,7 +61,8 @@ void SentryGun::_Fire(Vec3 position, Quat rotation) {
                                  .position = position,
                                  .rotation = rotation,
                                  .ownerPosition = GetObject().Position(),
-                                 .isMaster = IsMine()});
+                                 .isMaster = IsMine(),
+                                 .team = std::string(TeamName(team))});
 }
 
 }  // namespace railhead
