@@ -6,6 +6,7 @@
 #include "engine/core/registry.h"
 #include "engine/core/runtime.h"
 #include "engine/model/model.h"
+#include "engine/navigation/navigation.h"
 #include "engine/physics/collider.h"
 #include "engine/view/model_objects.h"
 #include "game/common/layers.h"
@@ -42,6 +43,11 @@ void BuildMiniStation(Object& root) {
         body.SetRadius(kBodyRadius);
         body.SetHeight(kBodyHeight);
         body.SetCenter({0, kBodyHeight / 2 - kFloorBelow, 0});
+    });
+    // Bots walk round it, as round the cover of the map.
+    root.Add<NavObstacle>([](NavObstacle& obstacle) {
+        obstacle.center = {0, kBodyHeight / 2 - kFloorBelow, 0};
+        obstacle.size = {kBodyRadius * 2, kBodyHeight, kBodyRadius * 2};
     });
     Object& look = root.CreateChild("Mesh", {0, -kFloorBelow, 0});
     BuildModel(look, root.GetRuntime().GetAssets().Get<Model>("deployables/mini_station"));
