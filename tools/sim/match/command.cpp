@@ -56,6 +56,7 @@ struct ClientReport {
     int assists = 0;
     double damage = 0;
     int ultimates = 0;
+    int placed = 0;
     std::string scene;
 
     void Members(auto& member) {
@@ -68,6 +69,7 @@ struct ClientReport {
         member("assists", assists);
         member("damage", damage);
         member("ultimates", ultimates);
+        member("placed", placed);
         member("scene", scene);
     }
 };
@@ -197,6 +199,7 @@ Outcome Play(const Options& options) {
                                 .operator_ = end.operatorName,
                                 .damage = end.damage,
                                 .ultimates = end.ultimates,
+                                .placed = end.placed,
                                 .scene = end.scene};
             for (const harness::Standing& standing : end.board) {
                 if (standing.name != end.name) continue;
