@@ -33,6 +33,7 @@
 #include "game/weapons/stations/mini_replenisher.h"
 #include "game/weapons/stations/mini_replenisher_manager.h"
 #include "harness/ui_driver.h"
+#include "online/objects/network_object.h"
 
 namespace railhead::test {
 namespace {
@@ -506,6 +507,27 @@ TEST_F(MatchStation, OnlyOpponentsHurtItAndTheOneWhoDestroysItGainsItsExperience
     }
     EXPECT_FALSE(room[kShooter].Do(
         [] { return bool(SecondaryManager::instance->miniReplenisherManager->localReplenisher); }));
+}
+
+TEST_F(MatchStation, ACopyThatMissedTheSpawnCallTakesItsOwnerAndSideFromTheNetwork) {
+    // As a player who comes back finds it: made, with no spawn call after.
+    const Vec3 spot = start + side * 4.0f + Vec3(0, 0.5f, 0);
+    room[kShooter].Do([&] { NetworkInstantiate(MiniReplenisher::kVictimName, spot); });
+    room.cluster.Run(0.5s);
+    const int owner = room[kShooter].Do([] { return Rooms().LocalPlayer().Actor(); });
+    for (std::size_t viewer = 0; viewer < kTeams.size(); ++viewer) {
+        SCOPED_TRACE(viewer);
+        room[viewer].Do([&] {
+            const MiniReplenisher& station = OnlyStation(viewer);
+            EXPECT_EQ(station.owner, owner);
+            EXPECT_EQ(station.team, Team::Blue);
+            EXPECT_NEAR(EulerAngles(station.GetObject().LocalRotation()).y,
+                        kTeams[viewer] == Team::Red ? 90 : 0, 0.5f);
+        });
+    }
+    Hit(kMate, 50);
+    Hit(kBearer, 50);
+    EXPECT_THAT(HealthSeen(), testing::Each(250));
 }
 
 TEST_F(MatchStation, ItHealsTheOwnersTeamMatesInItsReachAndNotItsOpponents) {
