@@ -531,8 +531,21 @@ TEST_F(MatchStation, ACopyThatMissedTheSpawnCallTakesItsOwnerAndSideFromTheNetwo
 }
 
 TEST_F(MatchStation, ItHealsTheOwnersTeamMatesInItsReachAndNotItsOpponents) {
+    const auto tethered = [&](std::size_t member) {
+        std::vector<bool> seen;
+        for (std::size_t viewer = 0; viewer < kTeams.size(); ++viewer) {
+            Object& copy = CopyOf(member, viewer);
+            seen.push_back(room[viewer].Do([&] { return bool(copy.Get<PlayerManager>()->currentTether); }));
+        }
+        return seen;
+    };
+    // The owner stands in its reach as it puts it down, and every screen sees its beam at once.
+    room[kShooter].Do([] { Own().Get<PlayerHealth>()->HurtSelf(50, 0); });
     Press();
     Press();
+    EXPECT_THAT(tethered(kShooter), testing::Each(true));
+    room.cluster.Run(1s);
+    EXPECT_EQ(Health(kShooter), 100);
     const Vec3 station = room[kShooter].Do([&] { return OnlyStation(kShooter).GetObject().Position(); });
     for (const std::size_t member : {kMate, kBearer}) {
         room[member].Do([] { Own().Get<PlayerHealth>()->HurtSelf(50, 0); });
@@ -545,14 +558,6 @@ TEST_F(MatchStation, ItHealsTheOwnersTeamMatesInItsReachAndNotItsOpponents) {
     room.cluster.Run(1s);
     EXPECT_EQ(Health(kMate), 100);
     EXPECT_EQ(Health(kBearer), 50);
-    const auto tethered = [&](std::size_t member) {
-        std::vector<bool> seen;
-        for (std::size_t viewer = 0; viewer < kTeams.size(); ++viewer) {
-            Object& copy = CopyOf(member, viewer);
-            seen.push_back(room[viewer].Do([&] { return bool(copy.Get<PlayerManager>()->currentTether); }));
-        }
-        return seen;
-    };
     EXPECT_THAT(tethered(kMate), testing::Each(true));
     EXPECT_THAT(tethered(kBearer), testing::Each(false));
 

@@ -192,8 +192,9 @@ private:
 
     /// The zones of its own team's stations that it stands in, the latest last.
     std::vector<Ref<Collider>> stations_;
-    /// In a base station's zone, and in any station's zone.
+    /// In a base station's zone.
     bool inBase_ = false;
+    /// In any station's zone, with its beam.
     bool healed_ = false;
 
     // The cart's zone: whether this copy is in it, tether or not.
