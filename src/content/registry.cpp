@@ -8,6 +8,7 @@
 #include "content/match/hud/combat_feedback.h"
 #include "content/match/pickups/pickups.h"
 #include "content/match/player/operators.h"
+#include "content/match/stations/mini_station.h"
 #include "content/match/weapons/bows.h"
 #include "content/match/weapons/flamethrower.h"
 #include "content/match/weapons/launchers.h"
@@ -45,6 +46,7 @@ Registry MakeRegistry() {
     RegisterPooledEffects(registry);
     RegisterLauncherProjectiles(registry);
     RegisterSentries(registry);
+    RegisterMiniStation(registry);
     RegisterArrows(registry);
     RegisterFlames(registry);
     RegisterTethers(registry);

@@ -114,6 +114,8 @@ std::string WeaponOf(std::string_view operatorName) {
 struct Arsenal {
     Words operators;
     std::string tactical;
+    /// The item is put down by every hand at least once.
+    bool placed = false;
 };
 
 class SimMatchArsenal : public testing::TestWithParam<Arsenal> {};
@@ -136,6 +138,7 @@ TEST_P(SimMatchArsenal, EveryHandDealsDamageWithTheOperatorItPicked) {
         EXPECT_FALSE(clients[i]["bot"].Bool());
         EXPECT_EQ(clients[i]["operator"].String(), WeaponOf(arsenal.operators[i]));
         EXPECT_GT(clients[i]["damage"].Number(), 0) << arsenal.operators[i];
+        if (arsenal.placed) EXPECT_GT(clients[i]["placed"].Integer(), 0) << arsenal.operators[i];
     }
     // Pools and effects reuse what they made: after the first minute the scenes hardly grow.
     for (const Json& client : clients) {
@@ -149,7 +152,9 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(Arsenal{{"AssaultRifle", "Shotgun", "AK47", "Minigun", "Buttercup", "Bulldog"}},
                     Arsenal{{"GrenadeLauncher", "StickyGrenadeLauncher", "RocketLauncher", "Flamethrower",
                              "Bow", "Autobow"},
-                            "Melee"}),
+                            "Melee"},
+                    Arsenal{{"Shotgun", "AssaultRifle"}, "SentryGun", true},
+                    Arsenal{{"AK47", "Minigun"}, "MiniReplenisher", true}),
     [](const testing::TestParamInfo<Arsenal>& info) { return info.param.operators.front(); });
 
 TEST(SimMatchProgram, SaysInOneLineWhatIsWrongWithTheCommandLine) {

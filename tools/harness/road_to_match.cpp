@@ -27,6 +27,8 @@
 #include "game/modes/bots/bots_manager.h"
 #include "game/modes/payload/payload_manager.h"
 #include "game/modes/results/game_over.h"
+#include "game/weapons/sentries/sentry_gun_manager.h"
+#include "game/weapons/stations/mini_replenisher_manager.h"
 #include "online/rooms/rooms_client.h"
 
 namespace railhead::harness {
@@ -76,7 +78,11 @@ constexpr Pick kOperatorPicks[] = {
 constexpr Pick kTacticalPicks[] = {
     {"TacticalShield", 1}, {"Melee", 4}, {"SentryGun", 10}, {"MiniReplenisher", 15}};
 /// The tactical items whose use the hand knows.
-constexpr std::array<std::string_view, 2> kTacticalInHand{"TacticalShield", "Melee"};
+constexpr std::array<std::string_view, 4> kTacticalInHand{"TacticalShield", "Melee", "SentryGun",
+                                                          "MiniReplenisher"};
+/// What it puts down, with the button that places it wherever its preview stands.
+constexpr std::pair<std::string_view, const char*> kPlaced[] = {
+    {"SentryGun", "PlaceSentryButton"}, {"MiniReplenisher", "PlaceReplenisherButton"}};
 
 /// A released shot is lined up this long, in seconds, and the finger rests this long before the next.
 constexpr float kReleaseAim = 0.4f;
@@ -97,6 +103,10 @@ constexpr int kStickyBatch = 3;
 constexpr float kShieldHold = 1.0f;
 /// It swings the pick at an opponent this near, in units.
 constexpr float kMeleeReach = 1.8f;
+/// A preview that stands blocked this long, in seconds, is placed with the place button where it stands; and
+/// it looks this long at what a press of its own has done before it presses again.
+constexpr float kBlockedPatience = 1.5f;
+constexpr float kPressRest = 0.5f;
 /// The fingers: each has its own id.
 constexpr int kMoveFinger = 0;
 constexpr int kLookFinger = 1;
@@ -486,6 +496,11 @@ void RoadToMatch::Steer(std::size_t index) {
         bool inverted = false;
         int health = 0;
         bool ultimateReady = false;
+        /// Its own placement preview, and whether the preview's spot is clear.
+        bool previewShown = false;
+        bool previewClear = false;
+        /// What it has put down and still stands.
+        Ref<Object> placed;
     };
     // The tap of the previous look ends first: a button acts as the finger leaves it.
     if (hand.tapping) fingers.Up(*hand.tapping, kTapFinger);
@@ -501,6 +516,23 @@ void RoadToMatch::Steer(std::size_t index) {
                   .health = own.playerHealth ? own.playerHealth->currentHealth : 0};
         const UltimateManager* ultimate = UltimateManager::instance.Get();
         aims.ultimateReady = ultimate && ultimate->ultimateButton && ultimate->ultimateButton->interactable;
+        if (const SecondaryManager* secondary = SecondaryManager::instance.Get()) {
+            if (const Ref<SentryGunManager> sentries = secondary->sentryGunManager;
+                own.sentryBlueprint && sentries) {
+                aims.previewShown = true;
+                aims.previewClear = sentries->onGround;
+            }
+            if (const Ref<MiniReplenisherManager> stations = secondary->miniReplenisherManager;
+                own.replenisherBlueprint && stations) {
+                aims.previewShown = true;
+                aims.previewClear = stations->onGround;
+            }
+            if (secondary->secondaryWeapon == SecondaryWeapon::SentryGun && secondary->sentryGunManager)
+                aims.placed = secondary->sentryGunManager->localSentry;
+            if (secondary->secondaryWeapon == SecondaryWeapon::MiniReplenisher &&
+                secondary->miniReplenisherManager)
+                aims.placed = secondary->miniReplenisherManager->localReplenisher;
+        }
         if (const Ref<PayloadManager> cart = Runtime::Current().Find<PayloadManager>())
             aims.cart = Flat(cart->GetObject().Position() - from);
         float nearest = kSightRange;
@@ -554,7 +586,11 @@ void RoadToMatch::Steer(std::size_t index) {
 
     // Shot at, it raises the shield for a moment, and fires again once it is down.
     const bool hit = aims.health > 0 && aims.health < hand.health;
+    // Back from the dead, it puts down a fresh one, as a person does on the way out of the base.
+    if (hand.health == 0 && aims.health > 0) hand.replace = true;
     hand.health = aims.health;
+    if (aims.placed && aims.placed != hand.placed) ++ends_[index].placed;
+    hand.placed = aims.placed;
     if (hit && !hand.shielding && fingers.IsVisible("ShieldButton")) {
         const Vec2 middle = fingers.Find<ui::Widget>("ShieldButton").ScreenRect().Centre();
         fingers.Down(middle, kShieldFinger);
@@ -592,6 +628,22 @@ void RoadToMatch::Steer(std::size_t index) {
     if (aims.health == 0) return;
     if (noticed && aims.ultimateReady && tap("UltimateButton")) return;
     if (hand.melee && noticed && glm::length(*aims.opponent) < kMeleeReach && tap("TacticalButton")) return;
+    // The first press shows the preview and the second places it where it stands clear; a preview that
+    // stays blocked goes down with the place button.
+    if (hand.placeButton && now >= hand.pressed + SecondsOf(kPressRest)) {
+        const bool blockedTooLong = now - hand.previewSince >= SecondsOf(kBlockedPatience);
+        const bool pressed = aims.previewShown ? (aims.previewClear && tap("TacticalButton")) ||
+                                                     (blockedTooLong && tap(hand.placeButton))
+                                               : (hand.replace || !aims.placed) && tap("TacticalButton");
+        if (pressed && !aims.previewShown) {
+            hand.replace = false;
+            hand.previewSince = now;
+        }
+        if (pressed) {
+            hand.pressed = now;
+            return;
+        }
+    }
     const bool settled = now - hand.launched >= SecondsOf(kStickyWait);
     if (hand.trigger == Trigger::Detonate && hand.outstanding > 0 &&
         (hand.outstanding >= kStickyBatch || (settled && noticed)) && tap("DetonateButton")) {
@@ -652,6 +704,9 @@ bool RoadToMatch::PlayToEnd(Duration limit, const std::function<void()>& during)
             i < settings_.operators.size() ? FindPick(kOperatorPicks, settings_.operators[i]) : nullptr;
         hands_[i].trigger = pick ? pick->trigger : Trigger::Hold;
         hands_[i].melee = settings_.tactical == "Melee";
+        for (const auto& [item, button] : kPlaced) {
+            if (settings_.tactical == item) hands_[i].placeButton = button;
+        }
     }
     footings_.assign(bots_.size(), std::nullopt);
     stuck_.clear();

@@ -108,6 +108,8 @@ struct ClientEnd {
     float damage = 0;
     /// How often it set its ultimate off.
     int ultimates = 0;
+    /// How often it put its turret or its station down.
+    int placed = 0;
     /// Its ultimate is running at the latest look.
     bool ultimateOn = false;
     /// The objects of its scenes a minute into the match, when every avatar stands and the pools have met a
@@ -223,6 +225,15 @@ private:
         protocol::Time corrected{};
         Trigger trigger = Trigger::Hold;
         bool melee = false;
+        /// The place button of the item it puts down, if it has one.
+        const char* placeButton = nullptr;
+        /// When it last showed the preview and last pressed to place, and whether it will put down a fresh
+        /// one.
+        protocol::Time previewSince{};
+        protocol::Time pressed{};
+        bool replace = false;
+        /// What it had put down at its latest look.
+        Ref<Object> placed;
         /// When its look finger went down for the shot it lines up, and when it may go down again.
         protocol::Time aimedAt{};
         protocol::Time rested{};

@@ -12,6 +12,7 @@
 #include "game/match/secondary_manager.h"
 #include "game/match/ultimate_manager.h"
 #include "game/weapons/sentries/sentry_gun_manager.h"
+#include "game/weapons/stations/mini_replenisher_manager.h"
 
 namespace railhead {
 namespace {
@@ -188,6 +189,7 @@ MatchHud BuildMatchHud(Object& root) {
     hud.detonateButton = detonate.button.GetObject();
     controls.MeleeIcon = "icons/melee";
     controls.SentryIcon = "icons/turret";
+    controls.ReplenisherIcon = "icons/heal";
     tactical.button.GetObject().SetActive(false);
     // Shown while the turret's preview is up; it places the turret wherever the preview stands.
     const ActionButton place = AddAction(buttons, "PlaceSentryButton", "turret", kPlaceSentry, Key::R, "R");
@@ -195,7 +197,16 @@ MatchHud BuildMatchHud(Object& root) {
     place.button.Wire(sentries, &SentryGunManager::SpawnSentry);
     place.button.GetObject().SetActive(false);
     controls.PlaceSentryButton = place.button.GetObject();
-    buttons.GetObject().Add<SecondaryManager>().sentryGunManager = sentries;
+    // The station's, in the same place: only one item is in use.
+    const ActionButton placeStation =
+        AddAction(buttons, "PlaceReplenisherButton", "heal", kPlaceSentry, Key::R, "R");
+    MiniReplenisherManager& stations = buttons.GetObject().Add<MiniReplenisherManager>();
+    placeStation.button.Wire(stations, &MiniReplenisherManager::SpawnReplenisher);
+    placeStation.button.GetObject().SetActive(false);
+    controls.PlaceReplenisherButton = placeStation.button.GetObject();
+    SecondaryManager& secondary = buttons.GetObject().Add<SecondaryManager>();
+    secondary.sentryGunManager = sentries;
+    secondary.miniReplenisherManager = stations;
 
     // Under the scoreboard's toggle and the kill count, which hold the corner itself.
     Widget& corner = AddRow(

@@ -69,8 +69,10 @@ void SecondaryManager::SelectSecondary(std::string_view secondary) {
         player->CancelSentryBlueprint();
         player->DestorySentry();
     }
-    if (secondary != "MiniReplenisher") player->CancelReplenisherBlueprint();
-    // PENDING(tactical): the placed station goes here too, once it can be placed.
+    if (secondary != "MiniReplenisher") {
+        player->CancelReplenisherBlueprint();
+        player->DestroyReplenisher();
+    }
 }
 
 std::string_view SecondaryManager::Name(SecondaryWeapon item) {
@@ -96,8 +98,7 @@ void SecondaryManager::SelectMiniReplenisher() {
     Equip(SecondaryWeapon::MiniReplenisher);
 }
 
-// The shield is held on its own control; every other item has the plain button, with its icon. The turret and
-// the station share one.
+// The shield is held on its own control; every other item has the plain button, with its icon.
 void SecondaryManager::Equip(SecondaryWeapon item) {
     secondaryWeapon = item;
     ControlsManager* controls = ControlsManager::instance.Get();
@@ -108,8 +109,9 @@ void SecondaryManager::Equip(SecondaryWeapon item) {
     if (controls->StandardButton) controls->StandardButton->SetActive(!shield);
     if (controls->JoystickButton) controls->JoystickButton->SetActive(shield);
     if (shield || !controls->StandardButtonIcon) return;
-    controls->StandardButtonIcon->picture =
-        item == SecondaryWeapon::Melee ? controls->MeleeIcon : controls->SentryIcon;
+    controls->StandardButtonIcon->picture = item == SecondaryWeapon::Melee       ? controls->MeleeIcon
+                                            : item == SecondaryWeapon::SentryGun ? controls->SentryIcon
+                                                                                 : controls->ReplenisherIcon;
     if (controls->StandardButtonProgress) controls->StandardButtonProgress->fillAmount = 0;
 }
 

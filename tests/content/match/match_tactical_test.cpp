@@ -14,7 +14,10 @@
 #include "game/backend/progress/level_manager.h"
 #include "game/frontend/developer/developer_settings.h"
 #include "game/match/controls/controls_manager.h"
+#include "game/match/effects/particle_callbacks.h"
 #include "game/match/game_manager.h"
+#include "game/match/hud/damage_text.h"
+#include "game/match/hud/kill_feed_manager.h"
 #include "game/match/local_player_data.h"
 #include "game/match/player/photon_transform_view_player.h"
 #include "game/match/player/player_ammo.h"
@@ -27,7 +30,10 @@
 #include "game/matchmaking/match_making.h"
 #include "game/one_room.h"
 #include "game/weapons/melee.h"
+#include "game/weapons/stations/mini_replenisher.h"
+#include "game/weapons/stations/mini_replenisher_manager.h"
 #include "harness/ui_driver.h"
+#include "online/objects/network_object.h"
 
 namespace railhead::test {
 namespace {
@@ -327,6 +333,240 @@ TEST_F(MatchMelee, TheTitleDataSetsTheDamageInAByteAndOnlyDevelopersStrikeCritic
     room[kShooter].Do([] { EXPECT_FLOAT_EQ(LocalPlayerData::instance->GetDamageDealt(), 88); });
 }
 
+/// At level 15 every player has taken up the small healing station. The shooter places it, for itself and
+/// its team-mate; the bearer is their opponent.
+class MatchStation : public MatchTactical {
+protected:
+    MatchStation() : MatchTactical(15, "MiniReplenisher") {}
+
+    /// The tactical button.
+    void Press() {
+        Hand(kShooter).Press("TacticalButton");
+        room.cluster.Run(0.3s);
+    }
+    /// The stations that `viewer` sees.
+    std::vector<Ref<MiniReplenisher>> Stations(std::size_t viewer) {
+        return room[viewer].Do([] { return Runtime::Current().FindAll<MiniReplenisher>(); });
+    }
+    MiniReplenisher& OnlyStation(std::size_t viewer) {
+        const auto stations = Stations(viewer);
+        if (stations.size() != 1) throw std::runtime_error("not exactly one station");
+        return *stations.front();
+    }
+    bool HasPreview(std::size_t viewer) {
+        return room[viewer].Do(
+            [&] { return bool(CopyOf(kShooter, viewer).Get<PlayerManager>()->replenisherBlueprint); });
+    }
+    std::vector<int> HealthSeen() {
+        std::vector<int> seen;
+        for (std::size_t viewer = 0; viewer < kTeams.size(); ++viewer)
+            seen.push_back(room[viewer].Do([&] { return OnlyStation(viewer).health; }));
+        return seen;
+    }
+    /// What `viewer` shows of a kind: the explosions of destroyed things, the damage numbers and the lines
+    /// of the kill feed.
+    std::size_t Explosions(std::size_t viewer) {
+        return room[viewer].Do([] { return Runtime::Current().FindAll<DestroyExplosionCallback>().size(); });
+    }
+    std::size_t Numbers(std::size_t viewer) {
+        return room[viewer].Do([] { return Runtime::Current().FindAll<DamageText>().size(); });
+    }
+    std::vector<std::string> FeedLines(std::size_t viewer) {
+        return room[viewer].Do([] {
+            std::vector<std::string> lines;
+            for (const Ref<KillFeedUI>& line : Runtime::Current().FindAll<KillFeedUI>())
+                lines.push_back(line->victim->GetText());
+            return lines;
+        });
+    }
+    void Hit(std::size_t dealer, int amount) {
+        room[dealer].Do([&] { OnlyStation(dealer).AddDamage(static_cast<std::uint8_t>(amount), 0); });
+        room.cluster.Run(0.3s);
+    }
+};
+
+TEST_F(MatchStation, TwoPressesPlaceOneStationForAllAndAnotherReplacesIt) {
+    Press();
+    for (std::size_t viewer = 0; viewer < kTeams.size(); ++viewer) EXPECT_TRUE(HasPreview(viewer)) << viewer;
+    EXPECT_TRUE(Hand(kShooter).IsVisible("PlaceReplenisherButton"));
+    Press();
+    const int owner = room[kShooter].Do([] { return Rooms().LocalPlayer().Actor(); });
+    const Vec3 first = room[kShooter].Do([&] { return OnlyStation(kShooter).GetObject().Position(); });
+    const float yaw = room[kShooter].Do([] { return EulerAngles(Own().Rotation()).y; });
+    EXPECT_FLOAT_EQ(first.y, 5.5f);
+    for (std::size_t viewer = 0; viewer < kTeams.size(); ++viewer) {
+        SCOPED_TRACE(viewer);
+        EXPECT_FALSE(HasPreview(viewer));
+        room[viewer].Do([&] {
+            const MiniReplenisher& station = OnlyStation(viewer);
+            EXPECT_EQ(station.owner, owner);
+            EXPECT_EQ(station.team, Team::Blue);
+            EXPECT_NEAR(glm::distance(station.GetObject().Position(), first), 0, 0.01f);
+            // The opponents see it from the side; its own team as it was put down.
+            const float seen = EulerAngles(station.GetObject().LocalRotation()).y;
+            EXPECT_NEAR(seen, kTeams[viewer] == Team::Red ? 90 : yaw, 0.5f);
+        });
+    }
+    EXPECT_FALSE(Hand(kShooter).IsVisible("PlaceReplenisherButton"));
+
+    // Elsewhere, the place button puts a new one down; the old one goes first, with its explosion on the
+    // owner's screen only.
+    Place(kShooter, -3);
+    room.cluster.Run(0.3s);
+    Press();
+    Hand(kShooter).Press("PlaceReplenisherButton");
+    room.cluster.Run(0.3s);
+    for (std::size_t viewer = 0; viewer < kTeams.size(); ++viewer) {
+        SCOPED_TRACE(viewer);
+        EXPECT_GT(
+            glm::distance(room[viewer].Do([&] { return OnlyStation(viewer).GetObject().Position(); }), first),
+            2);
+        EXPECT_EQ(Explosions(viewer), viewer == kShooter ? 1u : 0u);
+    }
+
+    // Another item takes it away everywhere.
+    room[kShooter].Do([] { SecondaryManager::instance->SelectSecondary("TacticalShield"); });
+    room.cluster.Run(0.3s);
+    for (std::size_t viewer = 0; viewer < kTeams.size(); ++viewer) EXPECT_TRUE(Stations(viewer).empty());
+}
+
+TEST_F(MatchStation, AnUntaggedColliderInThePreviewHoldsThePlacementUntilTheLastOneLeaves) {
+    Press();
+    const Vec3 spot =
+        room[kShooter].Do([] { return Own().Get<PlayerManager>()->replenisherBlueprint->Position(); });
+    const auto wall = [&](const char* name, Vec3 offset) {
+        room[kShooter].Do([&] {
+            Object& added = Runtime::Current().GetScenes().Active().Create(name, spot + offset);
+            added.Add<BoxCollider>().SetSize({0.6f, 1, 0.6f});
+        });
+    };
+    // Walking off is the same to the preview as the wall going aside.
+    const auto pull = [&](const char* name) {
+        room[kShooter].Do([&] { Runtime::Current().FindByName(name)->SetPosition(spot + Vec3(0, 0, 20)); });
+        room.cluster.Run(0.2s);
+    };
+    const auto clear = [&] {
+        return room[kShooter].Do([] {
+            const bool blockedShown = Own()
+                                          .Get<PlayerManager>()
+                                          ->replenisherBlueprint->Get<PlacementBlueprint>()
+                                          ->blocked->IsActiveSelf();
+            const bool onGround = SecondaryManager::instance->miniReplenisherManager->onGround;
+            EXPECT_NE(blockedShown, onGround);
+            return onGround;
+        });
+    };
+    wall("Post", {0, 0.5f, 0});
+    wall("Crate", {0.2f, 0.5f, 0.2f});
+    room.cluster.Run(0.2s);
+    EXPECT_FALSE(clear());
+    Press();
+    EXPECT_TRUE(HasPreview(kShooter));
+    EXPECT_TRUE(Stations(kShooter).empty());
+
+    pull("Post");
+    EXPECT_FALSE(clear());
+    pull("Crate");
+    EXPECT_TRUE(clear());
+    Press();
+    EXPECT_EQ(Stations(kBearer).size(), 1u);
+}
+
+TEST_F(MatchStation, OnlyOpponentsHurtItAndTheOneWhoDestroysItGainsItsExperience) {
+    Press();
+    Press();
+    const auto xp = [&](std::size_t member) {
+        return room[member].Do([] { return LocalPlayerData::instance->GetXPGained(); });
+    };
+    const std::vector<int> xpBefore{xp(0), xp(1), xp(2)};
+    const std::vector<std::size_t> numbersBefore{Numbers(0), Numbers(1), Numbers(2)};
+
+    Hit(kMate, 100);
+    EXPECT_THAT(HealthSeen(), testing::Each(300));
+    Hit(kBearer, 100);
+    EXPECT_THAT(HealthSeen(), testing::Each(200));
+    // The number shows where the hit was dealt only.
+    EXPECT_EQ(Numbers(kBearer), numbersBefore[kBearer] + 1);
+    EXPECT_EQ(Numbers(kShooter), numbersBefore[kShooter]);
+    EXPECT_EQ(Numbers(kMate), numbersBefore[kMate]);
+    room[kShooter].Do([] {
+        EXPECT_FLOAT_EQ(
+            SecondaryManager::instance->miniReplenisherManager->localReplenisher->Get<MiniReplenisher>()
+                ->foreground->fillAmount,
+            200.0f / 300);
+    });
+
+    Hit(kBearer, 100);
+    Hit(kBearer, 120);
+    for (std::size_t viewer = 0; viewer < kTeams.size(); ++viewer) {
+        SCOPED_TRACE(viewer);
+        EXPECT_TRUE(Stations(viewer).empty());
+        EXPECT_EQ(Explosions(viewer), 1u);
+        EXPECT_THAT(FeedLines(viewer), testing::ElementsAre(testing::HasSubstr("MiniReplenisher (Rider1)")));
+        EXPECT_EQ(xp(viewer) - xpBefore[viewer], viewer == kBearer ? 15 : 0);
+    }
+    EXPECT_FALSE(room[kShooter].Do(
+        [] { return bool(SecondaryManager::instance->miniReplenisherManager->localReplenisher); }));
+}
+
+TEST_F(MatchStation, ACopyThatMissedTheSpawnCallTakesItsOwnerAndSideFromTheNetwork) {
+    // As a player who comes back finds it: made, with no spawn call after.
+    const Vec3 spot = start + side * 4.0f + Vec3(0, 0.5f, 0);
+    room[kShooter].Do([&] { NetworkInstantiate(MiniReplenisher::kVictimName, spot); });
+    room.cluster.Run(0.5s);
+    const int owner = room[kShooter].Do([] { return Rooms().LocalPlayer().Actor(); });
+    for (std::size_t viewer = 0; viewer < kTeams.size(); ++viewer) {
+        SCOPED_TRACE(viewer);
+        room[viewer].Do([&] {
+            const MiniReplenisher& station = OnlyStation(viewer);
+            EXPECT_EQ(station.owner, owner);
+            EXPECT_EQ(station.team, Team::Blue);
+            EXPECT_NEAR(EulerAngles(station.GetObject().LocalRotation()).y,
+                        kTeams[viewer] == Team::Red ? 90 : 0, 0.5f);
+        });
+    }
+    Hit(kMate, 50);
+    Hit(kBearer, 50);
+    EXPECT_THAT(HealthSeen(), testing::Each(250));
+}
+
+TEST_F(MatchStation, ItHealsTheOwnersTeamMatesInItsReachAndNotItsOpponents) {
+    const auto tethered = [&](std::size_t member) {
+        std::vector<bool> seen;
+        for (std::size_t viewer = 0; viewer < kTeams.size(); ++viewer) {
+            Object& copy = CopyOf(member, viewer);
+            seen.push_back(room[viewer].Do([&] { return bool(copy.Get<PlayerManager>()->currentTether); }));
+        }
+        return seen;
+    };
+    // The owner stands in its reach as it puts it down, and every screen sees its beam at once.
+    room[kShooter].Do([] { Own().Get<PlayerHealth>()->HurtSelf(50, 0); });
+    Press();
+    Press();
+    EXPECT_THAT(tethered(kShooter), testing::Each(true));
+    room.cluster.Run(1s);
+    EXPECT_EQ(Health(kShooter), 100);
+    const Vec3 station = room[kShooter].Do([&] { return OnlyStation(kShooter).GetObject().Position(); });
+    for (const std::size_t member : {kMate, kBearer}) {
+        room[member].Do([] { Own().Get<PlayerHealth>()->HurtSelf(50, 0); });
+        Place(member, 0);
+        room[member].Do([&] {
+            Own().Get<PhotonTransformViewPlayer>()->Teleport(Flat(station) +
+                                                             Vec3(member == kMate ? 1.2f : -1.2f, 5, 0));
+        });
+    }
+    room.cluster.Run(1s);
+    EXPECT_EQ(Health(kMate), 100);
+    EXPECT_EQ(Health(kBearer), 50);
+    EXPECT_THAT(tethered(kMate), testing::Each(true));
+    EXPECT_THAT(tethered(kBearer), testing::Each(false));
+
+    // Taken away, it leaves no beam on any screen.
+    room[kShooter].Do([] { SecondaryManager::instance->SelectSecondary("Melee"); });
+    room.cluster.Run(0.3s);
+    EXPECT_THAT(tethered(kMate), testing::Each(false));
+}
+
 /// Which tactical items a player of each level may take, and what the HUD then shows.
 class MatchTacticalChoice : public MatchTactical {
 protected:
@@ -378,7 +618,7 @@ TEST_F(TacticalHud, TheChosenItemPutsItsControlAndIconOnTheHud) {
     EXPECT_TRUE(hand.IsVisible("ShieldButton"));
     EXPECT_FALSE(hand.IsVisible("TacticalButton"));
     const std::pair<std::string_view, std::string_view> icons[] = {
-        {"Melee", "icons/melee"}, {"SentryGun", "icons/turret"}, {"MiniReplenisher", "icons/turret"}};
+        {"Melee", "icons/melee"}, {"SentryGun", "icons/turret"}, {"MiniReplenisher", "icons/heal"}};
     for (const auto& [name, icon] : icons) {
         SCOPED_TRACE(name);
         Choose(name);

@@ -1,4 +1,5 @@
-"""What a player puts down: the sentry turret and its preview, with the turret's bullet.
+"""What a player puts down: the sentry turret and the small healing station with their previews, and the
+turret's bullet.
 
 A deployable has its origin on the ground under its middle and faces +z. The turret comes in two models, the
 squat base and the head that turns on it, whose barrel sits at the muzzle height MUZZLE.
@@ -7,7 +8,7 @@ squat base and the head that turns on it, whose barrel sits at the muzzle height
 from kit import palette
 from kit.mesh import join
 from kit.model import Node
-from kit.shapes import box, cylinder, sphere
+from kit.shapes import box, cylinder, lathe, sphere
 
 from .guns import BLUED, STEEL
 from .tactical import team_pane
@@ -48,5 +49,41 @@ def sentry_bullet():
     return Node("SentryBullet", slug)
 
 
-DEPLOYABLES = [sentry_base, sentry_head, sentry_blueprint]
+#: The tonic's glow, as on the base station.
+HEALING = "#6FDC7A"
+
+
+def _cross(size, depth, color):
+    return join([box((size, size * 0.36, depth), color), box((size * 0.36, size, depth * 1.02), color)])
+
+
+def mini_station():
+    """A field still: a whitewashed canister banded in the team's colour on three iron legs, under a
+    glowing flask of tonic with a cross on its front."""
+    legs = join(box((0.07, 0.52, 0.07), palette.IRON).rotate(x=18).move(0, 0.24, 0.3).rotate(y=a)
+                for a in (0, 120, 240))
+    foot = cylinder(0.4, 0.05, palette.TIMBER_DARK, sides=10).move(y=0.03)
+    canister = lathe([(0.3, 0.42), (0.42, 0.52), (0.42, 0.98), (0.28, 1.08)], palette.WHITEWASH, sides=10)
+    band = team_pane(cylinder(0.43, 0.09, palette.WHITE, sides=10)).move(y=0.74)
+    rims = join([cylinder(0.44, 0.04, palette.BRASS, sides=10).move(y=y) for y in (0.56, 0.92)])
+    emblem = _cross(0.26, 0.04, palette.BRASS).move(0, 0.74, 0.43)
+    neck = cylinder(0.1, 0.1, palette.BRASS, sides=8).move(y=1.08)
+    flask = sphere(0.22, HEALING, sides=10).gradient(HEALING, palette.mix(HEALING, palette.WHITE, 0.6)).move(y=1.34)
+    cork = cylinder(0.07, 0.1, palette.TIMBER, sides=6).move(y=1.58)
+    return Node("MiniStation", children=[
+        Node("Body", join([legs, foot, canister, band, rims, emblem, neck, cork])),
+        Node("Glow", flask.glow()),
+    ])
+
+
+def mini_station_blueprint():
+    """The preview: the station's footprint and outline as a pane in the team's colour, standing on the
+    ground."""
+    pad = cylinder(0.5, 0.03, palette.WHITE, sides=12).move(y=0.02)
+    body = lathe([(0.3, 0.42), (0.42, 0.52), (0.42, 0.98), (0.28, 1.08)], palette.WHITE, sides=10)
+    flask = sphere(0.22, palette.WHITE, sides=10).move(y=1.34)
+    return Node("MiniStationBlueprint", team_pane(join([pad, body, flask])))
+
+
+DEPLOYABLES = [sentry_base, sentry_head, sentry_blueprint, mini_station, mini_station_blueprint]
 PROJECTILES = {"sentry_bullet": sentry_bullet}

@@ -56,6 +56,7 @@ struct ClientReport {
     int assists = 0;
     double damage = 0;
     int ultimates = 0;
+    int placed = 0;
     int objects_at_minute = 0;
     int objects_peak = 0;
     std::string scene;
@@ -70,6 +71,7 @@ struct ClientReport {
         member("assists", assists);
         member("damage", damage);
         member("ultimates", ultimates);
+        member("placed", placed);
         member("objects_at_minute", objects_at_minute);
         member("objects_peak", objects_peak);
         member("scene", scene);
@@ -201,6 +203,7 @@ Outcome Play(const Options& options) {
                                 .operator_ = end.operatorName,
                                 .damage = end.damage,
                                 .ultimates = end.ultimates,
+                                .placed = end.placed,
                                 .objects_at_minute = end.objectsAtMinute,
                                 .objects_peak = end.objectsPeak,
                                 .scene = end.scene};

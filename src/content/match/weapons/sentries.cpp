@@ -1,6 +1,7 @@
 #include "content/match/weapons/sentries.h"
 
 #include "content/kit/kit.h"
+#include "content/match/weapons/placement_preview.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/core/assets.h"
 #include "engine/core/registry.h"
@@ -41,8 +42,6 @@ constexpr float kBulletTrail = 0.15f;
 
 constexpr float kPreviewSide = 0.8f;
 constexpr char kBlueprintModel[] = "deployables/sentry_blueprint";
-constexpr Colour kClearTint = Colour::Hex(0x7FE0FF, 0.45f);
-constexpr Colour kBlockedTint = Colour::Hex(0xFF3B30, 0.6f);
 
 Object& AddLook(Object& parent, const char* model) {
     Object& look = parent.CreateChild("Mesh");
@@ -101,23 +100,13 @@ void BuildSentryGun(Object& root) {
 }
 
 void BuildBlueprint(Object& root) {
-    root.layer = layers::kPreview;
     root.Add<BoxCollider>([](BoxCollider& added) {
         added.SetSize(Vec3(kPreviewSide));
         // Clear of the floor it stands on and of the avatar behind it.
         added.SetCenter({0, kPreviewSide / 2 + 0.1f, 0});
         added.SetTrigger(true);
     });
-    const Model& outline = root.GetRuntime().GetAssets().Get<Model>(kBlueprintModel);
-    BuildModel(root.CreateChild("Mesh"), outline, {.tint = kClearTint, .unlit = true}, Shadow::None);
-    // Drawn over the outline while something is in the way.
-    Object& blocked = root.CreateChild("Blocked");
-    BuildModel(blocked, outline, {.tint = kBlockedTint, .unlit = true}, Shadow::None);
-    blocked.SetActive(false);
-    root.Add<SentryGunBlueprint>([&](SentryGunBlueprint& added) {
-        added.blocked = blocked;
-        added.SetEnabled(false);
-    });
+    BuildPlacementPreview<SentryGunBlueprint>(root, kBlueprintModel);
 }
 
 void BuildBullet(Object& root) {

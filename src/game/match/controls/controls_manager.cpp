@@ -10,6 +10,7 @@
 #include "game/match/player/player_shield.h"
 #include "game/match/secondary_manager.h"
 #include "game/weapons/sentries/sentry_gun_manager.h"
+#include "game/weapons/stations/mini_replenisher_manager.h"
 #include "game/weapons/weapon.h"
 #include "online/voice/voice_client.h"
 
@@ -74,6 +75,9 @@ void ControlsManager::ActivateSecondary() {
     if (item == SecondaryWeapon::SentryGun && SecondaryManager::instance &&
         SecondaryManager::instance->sentryGunManager)
         SecondaryManager::instance->sentryGunManager->SpawnSentryBlueprint();
+    if (item == SecondaryWeapon::MiniReplenisher && SecondaryManager::instance &&
+        SecondaryManager::instance->miniReplenisherManager)
+        SecondaryManager::instance->miniReplenisherManager->SpawnReplenisherBlueprint();
     if (item != SecondaryWeapon::SentryGun && PlaceSentryButton) PlaceSentryButton->SetActive(false);
     if (item != SecondaryWeapon::MiniReplenisher && PlaceReplenisherButton)
         PlaceReplenisherButton->SetActive(false);

@@ -32,6 +32,7 @@ public:
     // Pictures.
     std::string MeleeIcon;
     std::string SentryIcon;
+    std::string ReplenisherIcon;
     std::string micOn;
     std::string micOff;
     Ref<ControlsEditor> controlsEditor;

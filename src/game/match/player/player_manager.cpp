@@ -137,6 +137,8 @@ void PlayerManager::ToggleNavMeshAgent(bool toggle) {
 
 void PlayerManager::Update() {
     if (playerShield) playerShield->CustomUpdate();
+    // A station taken away reports no exits, on any copy.
+    if (!stations_.empty()) LeaveVanishedStations();
     if (IsMine()) {
         if (isOnObjective) objectiveTime += DeltaTime();
         if (playerMove && !IsZero(playerMove->moveDirection)) {

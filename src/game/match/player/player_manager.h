@@ -179,6 +179,8 @@ private:
     void LeaveStations(const std::function<bool(const Collider&)>& isLeft);
     void LeaveVanishedStations();
     void TetherToLatestStation();
+    /// The base station's buttons go back to the match's.
+    void LeaveBase();
     void EnterCart(Collider& zone);
     void TouchFlagVolume(const Object& volume);
     void ShowBeam(HealTether& tether, Object& source);
@@ -190,7 +192,10 @@ private:
 
     /// The zones of its own team's stations that it stands in, the latest last.
     std::vector<Ref<Collider>> stations_;
+    /// In a base station's zone.
     bool inBase_ = false;
+    /// In any station's zone, with its beam.
+    bool healed_ = false;
 
     // The cart's zone: whether this copy is in it, tether or not.
     bool onCart_ = false;

@@ -16,6 +16,8 @@
 #include "game/match/secondary_manager.h"
 #include "game/weapons/sentries/sentry_gun.h"
 #include "game/weapons/sentries/sentry_gun_manager.h"
+#include "game/weapons/stations/mini_replenisher.h"
+#include "game/weapons/stations/mini_replenisher_manager.h"
 #include "online/objects/network_object.h"
 #include "online/rooms/rooms_client.h"
 
@@ -27,6 +29,9 @@ constexpr char kFinishMelee[] = "_FinishMelee";
 constexpr char kSentryPreview[] = "SentryGunBlueprint";
 constexpr char kSentry[] = "SentryGun";
 constexpr char kStationPreview[] = "MiniReplenisherBlueprint";
+constexpr char kStation[] = "MiniReplenisher";
+/// A station stands at this height whatever the preview's: the maps' floor and a little.
+constexpr float kStationHeight = 5.5f;
 /// A preview stands this far in front of its avatar.
 constexpr float kPreviewReach = 1.1f;
 
@@ -43,6 +48,11 @@ Ref<Object> PlaceButton(bool sentry) {
 SentryGunManager* LocalSentryGunManager() {
     const SecondaryManager* secondary = SecondaryManager::instance.Get();
     return secondary ? secondary->sentryGunManager.Get() : nullptr;
+}
+
+MiniReplenisherManager* LocalStationManager() {
+    const SecondaryManager* secondary = SecondaryManager::instance.Get();
+    return secondary ? secondary->miniReplenisherManager.Get() : nullptr;
 }
 
 }  // namespace
@@ -109,8 +119,30 @@ void PlayerManager::DestorySentry() {
 
 void PlayerManager::SpawnReplenisherBlueprint() {
     if (IsDead()) return;
-    // PENDING(tactical): with a preview shown, a second press places the station once the spot is clear.
-    if (!replenisherBlueprint) Call<&PlayerManager::_SpawnReplenisherBlueprint>(Target::All);
+    if (!replenisherBlueprint) return Call<&PlayerManager::_SpawnReplenisherBlueprint>(Target::All);
+    const MiniReplenisherManager* stations = LocalStationManager();
+    if (stations && stations->onGround) SpawnReplenisher();
+}
+
+// One station per player: the one placed before goes first.
+void PlayerManager::SpawnReplenisher() {
+    MiniReplenisherManager* stations = LocalStationManager();
+    if (!replenisherBlueprint || !stations) return;
+    const Vec3 spot = replenisherBlueprint->Position();
+    const Quat rotation = replenisherBlueprint->Rotation();
+    CancelReplenisherBlueprint();
+    if (stations->localReplenisher) DestroyReplenisher();
+    stations->localReplenisher = NetworkInstantiate(kStation, {spot.x, kStationHeight, spot.z}, rotation);
+    if (const Ref<MiniReplenisher> station =
+            stations->localReplenisher ? stations->localReplenisher->Get<MiniReplenisher>() : nullptr)
+        station->OnSpawn();
+}
+
+void PlayerManager::DestroyReplenisher() {
+    MiniReplenisherManager* stations = LocalStationManager();
+    if (!stations || !stations->localReplenisher) return;
+    if (const Ref<MiniReplenisher> station = stations->localReplenisher->Get<MiniReplenisher>())
+        station->Destroy();
 }
 
 void PlayerManager::CancelSentryBlueprint() {
@@ -163,11 +195,10 @@ Ref<Object> PlayerManager::ShowPreview(std::string_view resource, bool sentry) {
         if (UIAudioManager* audio = UIAudioManager::instance.Get()) audio->PlayItemFoley();
         Show(PlaceButton(sentry), true);
         // Only the owner's preview checks its spot, and every new one starts clear.
-        if (const Ref<SentryGunBlueprint> check = sentry ? preview->Get<SentryGunBlueprint>() : nullptr) {
+        if (const Ref<PlacementBlueprint> check = preview->Get<PlacementBlueprint>()) {
             check->StartClear();
             check->SetEnabled(true);
         }
-        // PENDING(tactical): the station preview's own check of the spot is switched on here.
     }
     return preview;
 }

@@ -18,6 +18,7 @@
 #include "game/modes/payload/payload_manager.h"
 #include "game/modes/pickups/alpha_drop.h"
 #include "game/weapons/stations/heal_tether.h"
+#include "game/weapons/stations/mini_replenisher.h"
 #include "game/weapons/stations/replenisher.h"
 
 namespace railhead {
@@ -54,11 +55,32 @@ Ref<replenisher> StationOf(const Collider& zone) {
     return station;
 }
 
+Ref<MiniReplenisher> PlacedStationOf(const Collider& zone) {
+    const Ref<MiniReplenisher> station = zone.GetObject().GetInParents<MiniReplenisher>();
+    if (!station) log::Error("A healing zone \"{}\" belongs to no placed station", zone.GetObject().name);
+    return station;
+}
+
+bool InBaseZone(const Ref<Collider>& zone) {
+    return zone && Tagged(zone->GetObject(), tags::kReplenisher);
+}
+
+/// A zone whose station has been destroyed or taken away heals no more.
+bool Vanished(const Collider& zone) {
+    if (!zone.IsRunning()) return true;
+    if (Tagged(zone.GetObject(), tags::kMiniReplenisher)) {
+        const Ref<MiniReplenisher> placed = zone.GetObject().GetInParents<MiniReplenisher>();
+        return !placed || placed->isDestroyed;
+    }
+    const Ref<replenisher> station = zone.GetObject().GetInParents<replenisher>();
+    return !station || station->destroyed;
+}
+
 }  // namespace
 
 void PlayerManager::OnTriggerEnter(Collider& other) {
     Object& volume = other.GetObject();
-    if (Tagged(volume, tags::kReplenisher)) EnterStation(other);
+    if (Tagged(volume, tags::kReplenisher) || Tagged(volume, tags::kMiniReplenisher)) EnterStation(other);
     if (Tagged(volume, tags::kCart)) EnterCart(other);
     if (Tagged(volume, tags::kAlphaDrop)) {
         if (const Ref<AlphaDrop> drop = volume.Get<AlphaDrop>()) {
@@ -81,7 +103,7 @@ void PlayerManager::OnTriggerStay(Collider& other) {
 
 void PlayerManager::OnTriggerExit(Collider& other) {
     const Object& volume = other.GetObject();
-    if (Tagged(volume, tags::kReplenisher))
+    if (Tagged(volume, tags::kReplenisher) || Tagged(volume, tags::kMiniReplenisher))
         LeaveStations([&](const Collider& zone) { return &zone == &other; });
     if (Tagged(volume, tags::kCart)) ExitCartTether();
     if (IsMine() && Tagged(volume, tags::kMapBounds) && playerMove) playerMove->IsOutOfBounds(true);
@@ -125,17 +147,25 @@ void PlayerManager::ExitCartTether() {
         audio->Play3DSound(soundLayer, GetObject(), audio->replenisherDeActivated);
 }
 
+// A base station heals its own team, and a placed one its owner's; only the base brings the buttons.
 void PlayerManager::EnterStation(Collider& zone) {
-    const Ref<replenisher> station = StationOf(zone);
-    if (!station) return;
-    theReplenisher = station;
-    if (TeamName(playerTeam) != station->teamName || station->destroyed) return;
+    const bool base = Tagged(zone.GetObject(), tags::kReplenisher);
+    if (base) {
+        const Ref<replenisher> station = StationOf(zone);
+        if (!station) return;
+        theReplenisher = station;
+        if (TeamName(playerTeam) != station->teamName || station->destroyed) return;
+    } else {
+        const Ref<MiniReplenisher> placed = PlacedStationOf(zone);
+        if (!placed || placed->team != playerTeam || placed->isDestroyed) return;
+    }
     if (playerHealth && playerHealth->dead) return;
     if (std::ranges::find(stations_, Ref<Collider>(zone)) == stations_.end()) stations_.emplace_back(zone);
-    inBase_ = true;
+    healed_ = true;
+    if (base) inBase_ = true;
     if (IsMine()) {
         if (!IsRoutineRunning(kStationRoutine)) StartRoutine(kStationRoutine, _Replenish());
-        if (MatchRunning()) {
+        if (base && MatchRunning()) {
             Show(GameManager::instance->ChangeWeaponUI, true);
             Show(GameManager::instance->UltimateUI, false);
         }
@@ -159,42 +189,44 @@ void PlayerManager::TetherToLatestStation() {
 void PlayerManager::LeaveStations(const std::function<bool(const Collider&)>& isLeft) {
     if (std::erase_if(stations_, [&](const Ref<Collider>& zone) { return !zone || isLeft(*zone); }) == 0)
         return;
-    if (stations_.empty()) {
-        ExitReplenisherTether();
-    } else {
-        TetherToLatestStation();
-    }
+    if (stations_.empty()) return ExitReplenisherTether();
+    if (std::ranges::none_of(stations_, InBaseZone)) LeaveBase();
+    TetherToLatestStation();
 }
 
 void PlayerManager::LeaveVanishedStations() {
-    LeaveStations([](const Collider& zone) {
-        const Ref<replenisher> station = zone.GetObject().GetInParents<replenisher>();
-        return !zone.IsRunning() || !station || station->destroyed;
-    });
+    LeaveStations(Vanished);
+}
+
+void PlayerManager::LeaveBase() {
+    if (!inBase_) return;
+    inBase_ = false;
+    if (!IsMine()) return;
+    if (const GameManager* game = GameManager::instance.Get()) {
+        Show(game->ChangeWeaponUI, false);
+        Show(game->UltimateUI, true);
+        if (game->prematch && MatchMaking::instance)
+            MatchMaking::instance->ActivateSearchPanel(MatchMaking::SearchState::unchanged);
+    }
 }
 
 void PlayerManager::ExitReplenisherTether() {
-    if (!inBase_) return;
-    inBase_ = false;
+    LeaveBase();
+    if (!healed_) return;
+    healed_ = false;
     stations_.clear();
     replenishing = false;
     StopRoutine(kStationRoutine);
-    if (IsMine()) {
-        if (const GameManager* game = GameManager::instance.Get()) {
-            Show(game->ChangeWeaponUI, false);
-            Show(game->UltimateUI, true);
-            if (game->prematch && MatchMaking::instance)
-                MatchMaking::instance->ActivateSearchPanel(MatchMaking::SearchState::unchanged);
-        }
-    }
     ReturnTethers();
     if (AudioManager* audio = AudioManager::instance.Get())
         audio->Play3DSound(soundLayer, GetObject(), audio->replenisherDeActivated);
 }
 
-// PENDING(tactical): the placeable station comes with the tactical items; until then nobody is tethered to
-// one.
-void PlayerManager::ExitMiniReplenisherTether(Team /*team*/) {}
+// Every placed station of the team at once; a single zone left behind is handled by its exit.
+void PlayerManager::ExitMiniReplenisherTether(Team team) {
+    if (team != playerTeam) return;
+    LeaveStations([](const Collider& zone) { return Tagged(zone.GetObject(), tags::kMiniReplenisher); });
+}
 
 void PlayerManager::ExitAllTethers() {
     ExitReplenisherTether();

@@ -2,43 +2,18 @@
 
 #include <algorithm>
 
-#include "engine/physics/collider.h"
 #include "engine/ui/image.h"
-#include "game/common/tags.h"
-#include "game/match/audio/ui_audio_manager.h"
-#include "game/match/audio/vibrations_manager.h"
 #include "game/match/controls/controls_manager.h"
-#include "game/match/game_manager.h"
-#include "game/match/player/player_health.h"
 #include "game/match/player/player_manager.h"
 #include "game/match/secondary_manager.h"
 
 namespace railhead {
-namespace {
-
-PlayerManager* LocalAvatar() {
-    const GameManager* game = GameManager::instance.Get();
-    return game && game->localPlayer ? game->localPlayer->Get<PlayerManager>().Get() : nullptr;
-}
-
-SentryGunManager* Manager() {
-    const SecondaryManager* secondary = SecondaryManager::instance.Get();
-    return secondary ? secondary->sentryGunManager.Get() : nullptr;
-}
-
-}  // namespace
-
-void SentryGunManager::Feedback() {
-    if (UIAudioManager::instance) UIAudioManager::instance->PlayClick1();
-    if (VibrationsManager::instance) VibrationsManager::instance->Selection();
-}
 
 void SentryGunManager::SpawnSentryBlueprint() {
-    PlayerManager* avatar = LocalAvatar();
-    const Ref<PlayerHealth> health = avatar ? avatar->GetObject().Get<PlayerHealth>() : Ref<PlayerHealth>();
-    if (!avatar || (health && health->dead) || !isPlaceable) return;
+    PlayerManager* avatar = LocalLivingAvatar();
+    if (!avatar || !isPlaceable) return;
     avatar->SpawnSentryBlueprint();
-    Feedback();
+    PlacementFeedback();
 }
 
 // Neither the spot nor the cool-down is checked here: the button places wherever the preview stands.
@@ -46,7 +21,7 @@ void SentryGunManager::SpawnSentry() {
     PlayerManager* avatar = LocalAvatar();
     if (!isPlaceable || !avatar) return;
     avatar->SpawnSentry();
-    Feedback();
+    PlacementFeedback();
 }
 
 void SentryGunManager::ReactivateSentryButton() {
@@ -67,32 +42,17 @@ void SentryGunManager::Update() {
 
 void SentryGunManager::CancelSentryBlueprint(bool uisounds) {
     if (PlayerManager* avatar = LocalAvatar()) avatar->CancelSentryBlueprint();
-    if (uisounds) Feedback();
+    if (uisounds) PlacementFeedback();
 }
 
 void SentryGunManager::DestorySentry() {
     if (PlayerManager* avatar = LocalAvatar()) avatar->DestorySentry();
 }
 
-void SentryGunBlueprint::StartClear() {
-    count = 0;
-    if (blocked) blocked->SetActive(false);
-    if (SentryGunManager* manager = Manager()) manager->onGround = true;
-}
-
-void SentryGunBlueprint::OnTriggerEnter(Collider& other) {
-    if (!IsEnabled() || other.GetObject().tag != tags::kUntagged) return;
-    ++count;
-    if (blocked) blocked->SetActive(true);
-    if (SentryGunManager* manager = Manager()) manager->onGround = false;
-}
-
-void SentryGunBlueprint::OnTriggerExit(Collider& other) {
-    if (!IsEnabled() || other.GetObject().tag != tags::kUntagged) return;
-    --count;
-    if (count > 0) return;
-    if (blocked) blocked->SetActive(false);
-    if (SentryGunManager* manager = Manager()) manager->onGround = true;
+bool* SentryGunBlueprint::OnGround() const {
+    const SecondaryManager* secondary = SecondaryManager::instance.Get();
+    SentryGunManager* manager = secondary ? secondary->sentryGunManager.Get() : nullptr;
+    return manager ? &manager->onGround : nullptr;
 }
 
 }  // namespace railhead

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/behaviour.h"
+#include "game/weapons/placement_blueprint.h"
 
 namespace railhead {
 
@@ -26,25 +27,14 @@ public:
 
 private:
     void Update() override;
-    static void Feedback();
 
     float remaining_ = 0;
 };
 
-/// The check of a preview's spot, switched on only on its owner's copy: anything untagged inside it blocks
-/// the placement.
-class SentryGunBlueprint : public Behaviour {
-public:
-    int count = 0;
-    /// Shown while the spot is blocked.
-    Ref<Object> blocked;
-
-    /// Every new preview starts clear.
-    void StartClear();
-
-private:
-    void OnTriggerEnter(Collider& other) override;
-    void OnTriggerExit(Collider& other) override;
+/// The turret preview's check of its spot.
+class SentryGunBlueprint : public PlacementBlueprint {
+protected:
+    bool* OnGround() const override;
 };
 
 }  // namespace railhead

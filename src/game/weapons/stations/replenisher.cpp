@@ -11,11 +11,8 @@
 #include "game/common/layers.h"
 #include "game/common/tags.h"
 #include "game/match/audio/ui_audio_manager.h"
-#include "game/match/colour_reference.h"
 #include "game/match/countdown_timer.h"
-#include "game/match/effects/particle_pool.h"
 #include "game/match/game_manager.h"
-#include "game/match/hud/damage_text.h"
 #include "game/match/hud/kill_feed_manager.h"
 #include "game/match/ultimate_manager.h"
 #include "online/rooms/rooms_client.h"
@@ -25,9 +22,6 @@ namespace {
 
 /// Where the zone goes while the station is down: far above the field, where nobody stands.
 constexpr Vec3 kZoneAway{0, 500, 0};
-/// The floating numbers scatter this far round the station on each axis.
-constexpr float kNumberScatter = 0.4f;
-constexpr float kEnemyCanvasYaw = 90;
 
 }  // namespace
 
@@ -61,25 +55,14 @@ bool replenisher::OwnTeam() const {
 }
 
 void replenisher::StartAfterTeamJoin() {
-    const ColourReference* palette = ColourReference::instance.Get();
+    PaintSide(healthForeground, label, OwnTeam());
     if (OwnTeam()) {
-        if (palette) {
-            if (healthForeground) healthForeground->tint = palette->TeamColour;
-            if (label) label->tint = palette->TeamColour;
-        }
         if (damageCollider) damageCollider->tag = tags::kUntagged;
         GetObject().layer = layers::kDefault;
         GetObject().tag = tags::kUntagged;
         team = GameManager::LocalTeam();
     } else {
-        if (palette) {
-            if (healthForeground) healthForeground->tint = palette->EnemyColour;
-            if (label) label->tint = palette->EnemyColour;
-        }
-        if (canvas) {
-            const Vec3 angles = EulerAngles(canvas->LocalRotation());
-            canvas->SetLocalRotation(Euler(angles.x, kEnemyCanvasYaw, angles.z));
-        }
+        if (canvas) TurnForOpponents(*canvas);
         if (GameManager::instance) team = GameManager::instance->OpponentTeam();
     }
     SetFill(1);
@@ -91,26 +74,8 @@ void replenisher::AddDamage(std::uint8_t amount, std::uint8_t weapon) {
     ShowDamageNumber(amount);
 }
 
-void replenisher::ShowDamageNumber(std::uint8_t amount) {
-    if (!ParticlePool::instance) return;
-    DamageText& number = ParticlePool::instance->GetDamageText();
-    if (number.amount) number.amount->SetText(std::to_string(amount));
-    Object& shown = number.GetObject();
-    shown.SetActive(false);
-    shown.SetActive(true);
-    const Vec3 scatter{RandomRange(-kNumberScatter, kNumberScatter),
-                       RandomRange(-kNumberScatter, kNumberScatter),
-                       RandomRange(-kNumberScatter, kNumberScatter)};
-    shown.SetPosition(GetObject().Position() + scatter);
-}
-
 void replenisher::_AddDamage(std::uint8_t amount, int actorNumber, std::uint8_t weapon) {
-    // Each client books its own hits; one that names somebody else is a forgery.
-    if (actorNumber != Sender()) {
-        return log::Warning("Ignored damage to {} that player {} reported in the name of player {}",
-                            GetObject().Path(), Sender(), actorNumber);
-    }
-    if (health <= 0) return;
+    if (!FromAttacker(actorNumber) || health <= 0) return;
     health -= amount;
     if (health <= 0) {
         health = 0;

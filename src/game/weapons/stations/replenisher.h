@@ -3,21 +3,17 @@
 #include <cstdint>
 #include <string>
 
-#include "game/match/damage/assist_tally.h"
-#include "game/match/damage/health.h"
+#include "game/weapons/stations/station_health.h"
 
 namespace railhead {
 
-namespace ui {
-class Image;
-}  // namespace ui
 class CountdownTimer;
 class SphereCollider;
 
 /// A team's base station. Its own team is healed and refilled inside its zone by the avatar's zone handling;
 /// the other team can shoot it. Every client applies each hit it is told of and sees the destruction itself;
 /// the station comes back, whole, when the master's countdown of its room property runs out.
-class replenisher : public Health {
+class replenisher : public StationHealth {
 public:
     static constexpr char kVictimName[] = "Replenisher";
     static constexpr int kExperience = 100;
@@ -35,8 +31,6 @@ public:
     Ref<CountdownTimer> respawnTimer;
     Ref<Object> damageCollider;
     Ref<Object> glowLight;
-    /// Damage dealt per attacker over the whole match.
-    AssistTally accomplices;
     /// "Red" or "Blue".
     std::string teamName;
     bool destroyed = false;
@@ -47,8 +41,6 @@ public:
     void AddDamage(std::uint8_t amount, std::uint8_t weapon) override;
     void DestroyReplenisher(int killer, std::uint8_t weapon);
     void ReactivateReplenisher();
-    /// 0 unless two attackers at least are booked: the other one who did most.
-    int GetAccomplace(int killer) const { return accomplices.Accomplice(killer); }
 
     // Remote calls, to every client. A hit counts only from the attacker that it names.
     void _AddDamage(std::uint8_t amount, int actorNumber, std::uint8_t weapon);
@@ -63,7 +55,6 @@ private:
     void Start() override;
 
     void respawnTimerHasExpired();
-    void ShowDamageNumber(std::uint8_t amount);
     void SetFill(float fill);
     bool OwnTeam() const;
 };

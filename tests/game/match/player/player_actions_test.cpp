@@ -15,9 +15,11 @@
 #include "game/match/player/player_manager.h"
 #include "game/match/player/player_move.h"
 #include "game/match/player/view/billboards.h"
+#include "game/match/secondary_manager.h"
 #include "game/matchmaking/match_making.h"
 #include "game/one_room.h"
 #include "game/weapons/stations/heal_tether.h"
+#include "game/weapons/stations/mini_replenisher_manager.h"
 #include "game/weapons/stations/replenisher.h"
 #include "harness/ui_driver.h"
 
@@ -191,7 +193,9 @@ TEST_F(AvatarActions, BothPreviewsAreSeenByAllAndGoWithTheirButtonsAtDeathAndWit
             PlayerManager& ann = *Own().Get<PlayerManager>();
             ann.SpawnSentryBlueprint();
             ann.SpawnReplenisherBlueprint();
-            // A second press finds a preview shown, and shows no second one.
+            // A second press on a blocked spot finds a preview shown, and neither places it nor shows a
+            // second.
+            SecondaryManager::instance->miniReplenisherManager->onGround = false;
             ann.SpawnReplenisherBlueprint();
         });
         room.cluster.Run(0.3s);
