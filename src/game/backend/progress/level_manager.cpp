@@ -47,7 +47,10 @@ void LevelManager::OnCreate() {
 void LevelManager::Start() {
     if (instance != this) return;
     Load();
+    if (!title::Text(title::kMaxLevel)) log::Info("max_level key was not present in title data dictionary");
     maxLevel = std::max(1, title::Integer(title::kMaxLevel).value_or(maxLevel));
+    if (!title::Text(title::kXpMultiplier))
+        log::Info("xp_multiplier key was not present in title data dictionary");
     multiplier = title::Integer(title::kXpMultiplier).value_or(multiplier);
     levelXPs.assign(static_cast<std::size_t>(maxLevel), 0);
     for (int k = 1; k < maxLevel; ++k) {
