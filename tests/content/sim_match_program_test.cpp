@@ -144,7 +144,9 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(Arsenal{{"AssaultRifle", "Shotgun", "AK47", "Minigun", "Buttercup", "Bulldog"}},
                     Arsenal{{"GrenadeLauncher", "StickyGrenadeLauncher", "RocketLauncher", "Flamethrower",
                              "Bow", "Autobow"},
-                            "Melee"}),
+                            "Melee"},
+                    Arsenal{{"SentryLauncher", "RocketLauncher", "Shotgun", "StickyGrenadeLauncher",
+                             "Autobow", "AK47"}}),
     [](const testing::TestParamInfo<Arsenal>& info) { return info.param.operators.front(); });
 
 TEST(SimMatchProgram, SaysInOneLineWhatIsWrongWithTheCommandLine) {

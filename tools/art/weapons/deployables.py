@@ -1,7 +1,9 @@
-"""What a player puts down: the sentry turret and its preview, with the turret's bullet.
+"""What a player puts down: the sentry turret and its preview, with the turret's bullet, and the mini turret
+that a thrown mini sentry becomes.
 
-A deployable has its origin on the ground under its middle and faces +z. The turret comes in two models, the
-squat base and the head that turns on it, whose barrel sits at the muzzle height MUZZLE.
+A deployable has its origin on the ground under its middle and faces +z. A turret comes in two models, the
+squat base and the head that turns on it, whose barrel sits at the muzzle height: MUZZLE for the sentry turret,
+MINI_MUZZLE for the mini turret.
 """
 
 from kit import palette
@@ -14,6 +16,7 @@ from .tactical import team_pane
 
 #: The barrel's height above the ground, where the game puts the turret's muzzle.
 MUZZLE = 1.0
+MINI_MUZZLE = 0.5
 
 
 def sentry_base():
@@ -48,5 +51,23 @@ def sentry_bullet():
     return Node("SentryBullet", slug)
 
 
-DEPLOYABLES = [sentry_base, sentry_head, sentry_blueprint]
+def mini_sentry_base():
+    """Three stub legs under a brass drum, the thrown mini sentry unfolded."""
+    legs = join(box((0.06, 0.36, 0.06), palette.IRON).rotate(x=32).move(0, 0.15, 0.12).rotate(y=a) for a in (0, 120, 240))
+    drum = cylinder(0.16, 0.14, palette.BRASS, sides=8).move(y=0.33)
+    foot = cylinder(0.2, 0.04, palette.TIMBER_DARK, sides=8).move(y=0.02)
+    band = team_pane(cylinder(0.165, 0.04, palette.WHITE, sides=8)).move(y=0.29)
+    return Node("MiniSentryBase", join([legs, drum, foot, band]))
+
+
+def mini_sentry_head():
+    """A round blued cap with one long barrel forward and a lamp in the team's colour."""
+    cap = sphere(0.15, BLUED, sides=8, rings=5).move(y=MINI_MUZZLE)
+    barrel = cylinder(0.035, 0.36, STEEL, sides=8).rotate(x=90).move(0, MINI_MUZZLE, 0.25)
+    collar = cylinder(0.05, 0.05, palette.BRASS, sides=8).rotate(x=90).move(0, MINI_MUZZLE, 0.14)
+    lamp = team_pane(box((0.16, 0.04, 0.02), palette.WHITE)).move(0, MINI_MUZZLE + 0.09, 0.12)
+    return Node("MiniSentryHead", join([cap, barrel, collar, lamp]))
+
+
+DEPLOYABLES = [sentry_base, sentry_head, sentry_blueprint, mini_sentry_base, mini_sentry_head]
 PROJECTILES = {"sentry_bullet": sentry_bullet}

@@ -12,11 +12,13 @@ struct GunPoints;
 Weapon& AddRocketLauncher(Object& avatar);
 Weapon& AddGrenadeLauncher(Object& avatar);
 Weapon& AddStickyGrenadeLauncher(Object& avatar);
+Weapon& AddSentryLauncher(Object& avatar);
 
 /// Names a launcher model's muzzle, for any launcher.
 void RigLauncher(Object& model, const GunPoints& points);
 
-/// Registers the rockets, grenades and sticky grenades, normal and ultimate, each stored inactive.
+/// Registers the rockets, grenades and sticky grenades, normal and ultimate, and the thrown mini sentry, each
+/// stored inactive.
 void RegisterLauncherProjectiles(Registry& registry);
 
 /// Makes `root` the map scene's projectile pool, with a stock of each kind that is registered.
