@@ -106,14 +106,16 @@ protected:
     harness::UiDriver Hand() {
         return {room[kShooter].client.GetRuntime(), [this] { room.cluster.Step(); }};
     }
-    /// Holds the look stick `drag` pixels toward the target for a moment, and lets go.
-    void Shoot(float drag) {
+    /// Holds the look stick `drag` pixels toward the target, or `turn` degrees round from it, for a moment,
+    /// and lets go.
+    void Shoot(float drag, float turn = 0) {
+        const Vec3 aim = AngleAxis(turn, kUp) * way;
         harness::UiDriver hand = Hand();
         const Vec2 centre = hand.Find<ui::Widget>("LookStick/Base").ScreenRect().Centre();
         hand.Down(centre);
-        hand.Move(centre + Vec2(way.x, way.z) * drag);
+        hand.Move(centre + Vec2(aim.x, aim.z) * drag);
         room.cluster.Run(0.3s);
-        hand.Up(centre + Vec2(way.x, way.z) * drag);
+        hand.Up(centre + Vec2(aim.x, aim.z) * drag);
     }
 
     /// The kill-feed pictures of the lines that name the shooter as killer.
@@ -570,8 +572,12 @@ protected:
         room.cluster.Run(0.5s);
         return id;
     }
-    /// Flies in the same direction at other speeds, so that no throw comes down on another's turret.
-    void Throw(int shot) { ShootAndReload(150 + 14.0f * static_cast<float>(shot)); }
+    /// Each throw of a series flies a little further round and further out, so that none comes down on the
+    /// turret of another.
+    void Throw(int shot) {
+        Shoot(150 + 14.0f * static_cast<float>(shot), 12.0f * static_cast<float>(shot - 5));
+        room.cluster.Run(0.8s);
+    }
     void SetTitleValue(const char* key, const std::string& value) {
         for (const std::size_t viewer : {kShooter, kTarget, kMate})
             room[viewer].Do([&] { PlayFabManager::instance->titleData[key] = value; });
@@ -615,6 +621,14 @@ TEST_F(MatchSentryLauncher, TheEleventhThrowRecallsTheOldestWhoseTurretVanishesF
                 EXPECT_GT(glm::distance(turret->GetObject().Position(), oldestAt), 0.01f) << viewer;
         });
     }
+
+    // A new scene with the turrets standing goes without an error.
+    room[kShooter].Do([] { Rooms().LoadScene("Westland"); });
+    room.cluster.Run(1s);
+    room.Await([&] { return AllSee(3); });
+    room.cluster.Run(1s);
+    for (const std::size_t viewer : {kShooter, kTarget, kMate})
+        EXPECT_TRUE(Turrets(viewer).empty()) << viewer;
 }
 
 TEST_F(MatchSentryLauncher, OnlyTheGroundTakesATurretAndAnOperatorChangeTakesEverythingAway) {
@@ -626,7 +640,7 @@ TEST_F(MatchSentryLauncher, OnlyTheGroundTakesATurretAndAnOperatorChangeTakesEve
         });
     }
     room.cluster.Step();
-    Throw(0);
+    ShootAndReload(150);
     room.cluster.Run(3s);
     // It rests on the crate, counts toward the cap, and stays a throw on every client.
     for (const std::size_t viewer : {kShooter, kTarget, kMate}) {

@@ -37,7 +37,6 @@ constexpr Vec3 kRocketBox{0.3f, 0.3f, 1.1f};
 constexpr float kGrenadeRadius = 0.15f;
 constexpr float kGrenadeBounce = 0.4f;
 constexpr float kStickyRadius = 0.12f;
-constexpr float kMiniSentryRadius = 0.2f;
 constexpr float kMiniSentryAngularDrag = 3;
 constexpr Vec3 kSpin{0, 0, 1000};
 constexpr float kTrailSeconds = 0.35f;

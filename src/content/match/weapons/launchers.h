@@ -8,6 +8,9 @@ class Registry;
 class Weapon;
 struct GunPoints;
 
+/// The thrown mini sentry's size: it comes to rest with its middle this far above the ground.
+inline constexpr float kMiniSentryRadius = 0.2f;
+
 // Each gives an avatar, whose other parts are there, its launcher with the aim line or arc and its sounds.
 Weapon& AddRocketLauncher(Object& avatar);
 Weapon& AddGrenadeLauncher(Object& avatar);

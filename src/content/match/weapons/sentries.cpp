@@ -2,6 +2,7 @@
 
 #include "content/effects/combat_effects.h"
 #include "content/kit/kit.h"
+#include "content/match/weapons/launchers.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/core/assets.h"
 #include "engine/core/registry.h"
@@ -66,6 +67,9 @@ struct TurretLook {
     Vec3 muzzle;
     float canvasHeight;
     int health;
+    /// How far below its origin the ground is: a mini turret stands where the middle of its thrown sentry
+    /// came to rest.
+    float ground = 0;
 };
 
 constexpr TurretLook kSentryGunLook{.headModel = "deployables/sentry_head",
@@ -79,7 +83,8 @@ constexpr TurretLook kMiniSentryGunLook{.headModel = "deployables/mini_sentry_he
                                         .body = kMiniBodySize,
                                         .muzzle = kMiniMuzzle,
                                         .canvasHeight = kMiniCanvasHeight,
-                                        .health = kMiniHealth};
+                                        .health = kMiniHealth,
+                                        .ground = kMiniSentryRadius};
 
 /// A networked turret on the "Destroyable" layer with its head, muzzle, aim line, cart trigger and overhead
 /// bars. `configure` fills the kind's own fields, with the head, before it wakes.
@@ -90,17 +95,17 @@ Kind& BuildTurret(Object& root, const TurretLook& look, auto&& configure) {
     root.Add<NetworkObject>();
     root.Add<BoxCollider>([&](BoxCollider& body) {
         body.SetSize(look.body);
-        body.SetCenter({0, look.body.y / 2, 0});
+        body.SetCenter({0, look.body.y / 2 - look.ground, 0});
     });
     // The head is the first child; it carries the muzzle.
-    Object& head = root.CreateChild("Head", {0, 0, 0});
+    Object& head = root.CreateChild("Head", {0, -look.ground, 0});
     AddLook(head, look.headModel);
-    AddLook(root, look.baseModel);
+    AddLook(root, look.baseModel).SetLocalPosition({0, -look.ground, 0});
     Object& firePoint = head.CreateChild("FirePoint", look.muzzle);
     // On the turret's own object, which alone hears of the cart's touch.
-    root.Add<SphereCollider>([](SphereCollider& reach) {
+    root.Add<SphereCollider>([&](SphereCollider& reach) {
         reach.SetRadius(kCartReach);
-        reach.SetCenter({0, kCartReach, 0});
+        reach.SetCenter({0, kCartReach - look.ground, 0});
         reach.SetTrigger(true);
     });
     Line& line = root.CreateChild("AimLine").Add<Line>([](Line& added) {
@@ -109,7 +114,7 @@ Kind& BuildTurret(Object& root, const TurretLook& look, auto&& configure) {
         added.endColour = kWhite.WithAlpha(0);
     });
 
-    Object& overhead = root.CreateChild("Canvas", {0, look.canvasHeight, 0});
+    Object& overhead = root.CreateChild("Canvas", {0, look.canvasHeight - look.ground, 0});
     Canvas& canvas = AddWorldCanvas(overhead, kCanvasSize);
     overhead.Add<LookAtCamera>();
     Image& plate = AddPlate(canvas, "Label", {.anchor = kTop, .size = {kFit, 28}});

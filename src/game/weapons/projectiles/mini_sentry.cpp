@@ -11,8 +11,11 @@
 
 namespace railhead {
 
-void MiniSentry::OnLaunch() {
+void MiniSentry::OnCreate() {
     weapon = weapon_bytes::kMiniSentryGun;
+}
+
+void MiniSentry::OnLaunch() {
     torque = Vec3(RandomRange(0, kSpinLimit), RandomRange(0, kSpinLimit), RandomRange(0, kSpinLimit));
     if (sphereCollider) sphereCollider->SetEnabled(true);
     miniSentry = {};

@@ -26,6 +26,7 @@ public:
     void ReturnToPool() override;
 
 protected:
+    void OnCreate() override;
     void OnLaunch() override;
     void OnCollisionEnter(const Collision& collision) override;
     void AppendTo(ProjectilePool& pool) override;
