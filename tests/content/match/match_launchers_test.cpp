@@ -747,13 +747,26 @@ TEST_F(MatchSentryLauncher, TheUltimateDoublesTheStandingTurretsInTheByteThatAHi
     });
 
     room[kTarget].Do([&] {
-        Own().Get<PlayerHealth>()->currentHealth = 250;
+        Own().Get<PlayerHealth>()->currentHealth = 1000;
         Own().Get<PhotonTransformViewPlayer>()->Teleport(lane + way * 5.0f);
     });
     room.Await([&] { return Dealt() > 0; }, 3s);
     EXPECT_FLOAT_EQ(Dealt(), 144);
     room.cluster.Run(0.3s);
-    EXPECT_EQ(Health(kTarget), 250 - 144);
+    EXPECT_EQ(Health(kTarget), 1000 - 144);
+    // Every copy of the engaging turret shows the ultimate flash, and only that.
+    const auto flashes = [&](std::size_t viewer) {
+        return room[viewer].Do([&] {
+            for (const Ref<MiniSentryGun>& turret : Turrets(viewer)) {
+                if (glm::distance(turret->GetObject().Position(), lane) < 2.5f)
+                    return std::pair{turret->muzzleFlash->IsPlaying(),
+                                     turret->muzzleFlashUltimate->IsPlaying()};
+            }
+            return std::pair{false, false};
+        });
+    };
+    for (const std::size_t viewer : {kShooter, kTarget, kMate})
+        EXPECT_EQ(flashes(viewer), (std::pair{false, true})) << viewer;
 
     room[kShooter].Do([] { Own().Get<PlayerManager>()->DeactivateUltimate(); });
     room.cluster.Run(0.2s);
@@ -761,6 +774,10 @@ TEST_F(MatchSentryLauncher, TheUltimateDoublesTheStandingTurretsInTheByteThatAHi
         EXPECT_FALSE(TurretOf(standing)->ultimate);
         EXPECT_FALSE(TurretOf(falling)->ultimate);
     });
+    // One shot puts the ultimate flash out, the next lights the normal one.
+    room.cluster.Run(1s);
+    for (const std::size_t viewer : {kShooter, kTarget, kMate})
+        EXPECT_EQ(flashes(viewer), (std::pair{true, false})) << viewer;
 }
 
 TEST_F(MatchSentryLauncher, EveryClientSeesTheSameHealthAndTheFeedLineOfADestroyedTurret) {

@@ -16,7 +16,7 @@ from .tactical import team_pane
 
 #: The barrel's height above the ground, where the game puts the turret's muzzle.
 MUZZLE = 1.0
-MINI_MUZZLE = 0.5
+MINI_MUZZLE = 0.7
 
 
 def sentry_base():
@@ -53,19 +53,19 @@ def sentry_bullet():
 
 def mini_sentry_base():
     """Three stub legs under a brass drum, the thrown mini sentry unfolded."""
-    legs = join(box((0.06, 0.36, 0.06), palette.IRON).rotate(x=32).move(0, 0.15, 0.12).rotate(y=a) for a in (0, 120, 240))
-    drum = cylinder(0.16, 0.14, palette.BRASS, sides=8).move(y=0.33)
-    foot = cylinder(0.2, 0.04, palette.TIMBER_DARK, sides=8).move(y=0.02)
-    band = team_pane(cylinder(0.165, 0.04, palette.WHITE, sides=8)).move(y=0.29)
+    legs = join(box((0.08, 0.5, 0.08), palette.IRON).rotate(x=32).move(0, 0.21, 0.17).rotate(y=a) for a in (0, 120, 240))
+    drum = cylinder(0.22, 0.2, palette.BRASS, sides=8).move(y=0.46)
+    foot = cylinder(0.28, 0.05, palette.TIMBER_DARK, sides=8).move(y=0.025)
+    band = team_pane(cylinder(0.23, 0.05, palette.WHITE, sides=8)).move(y=0.4)
     return Node("MiniSentryBase", join([legs, drum, foot, band]))
 
 
 def mini_sentry_head():
     """A round blued cap with one long barrel forward and a lamp in the team's colour."""
-    cap = sphere(0.15, BLUED, sides=8, rings=5).move(y=MINI_MUZZLE)
-    barrel = cylinder(0.035, 0.36, STEEL, sides=8).rotate(x=90).move(0, MINI_MUZZLE, 0.25)
-    collar = cylinder(0.05, 0.05, palette.BRASS, sides=8).rotate(x=90).move(0, MINI_MUZZLE, 0.14)
-    lamp = team_pane(box((0.16, 0.04, 0.02), palette.WHITE)).move(0, MINI_MUZZLE + 0.09, 0.12)
+    cap = sphere(0.21, BLUED, sides=8, rings=5).move(y=MINI_MUZZLE)
+    barrel = cylinder(0.05, 0.5, STEEL, sides=8).rotate(x=90).move(0, MINI_MUZZLE, 0.35)
+    collar = cylinder(0.07, 0.07, palette.BRASS, sides=8).rotate(x=90).move(0, MINI_MUZZLE, 0.2)
+    lamp = team_pane(box((0.22, 0.06, 0.03), palette.WHITE)).move(0, MINI_MUZZLE + 0.13, 0.17)
     return Node("MiniSentryHead", join([cap, barrel, collar, lamp]))
 
 

@@ -36,12 +36,14 @@ constexpr Vec3 kMuzzle{0, 1, 0.65f};
 constexpr float kCartReach = 0.5f;
 constexpr float kCanvasHeight = 2.1f;
 constexpr Vec2 kCanvasSize{200, 60};
+constexpr float kBarWidth = 150;
 constexpr float kAimLineWidth = 0.04f;
 
 constexpr int kMiniHealth = 40;
-constexpr Vec3 kMiniBodySize{0.5f, 0.7f, 0.5f};
-constexpr Vec3 kMiniMuzzle{0, 0.5f, 0.45f};
-constexpr float kMiniCanvasHeight = 1.3f;
+constexpr Vec3 kMiniBodySize{0.7f, 1, 0.7f};
+constexpr Vec3 kMiniMuzzle{0, 0.7f, 0.62f};
+constexpr float kMiniCanvasHeight = 1.6f;
+constexpr float kMiniBarWidth = 90;
 
 constexpr float kThrust = 20;
 constexpr Vec3 kBulletBox{0.12f, 0.12f, 0.3f};
@@ -66,6 +68,8 @@ struct TurretLook {
     /// Ahead of the body's front, so that a shot never starts inside its own turret.
     Vec3 muzzle;
     float canvasHeight;
+    /// The health and start-up bars' width on the overhead canvas.
+    float barWidth;
     int health;
     /// How far below its origin the ground is: a mini turret stands where the middle of its thrown sentry
     /// came to rest.
@@ -77,12 +81,14 @@ constexpr TurretLook kSentryGunLook{.headModel = "deployables/sentry_head",
                                     .body = kBodySize,
                                     .muzzle = kMuzzle,
                                     .canvasHeight = kCanvasHeight,
+                                    .barWidth = kBarWidth,
                                     .health = kHealth};
 constexpr TurretLook kMiniSentryGunLook{.headModel = "deployables/mini_sentry_head",
                                         .baseModel = "deployables/mini_sentry_base",
                                         .body = kMiniBodySize,
                                         .muzzle = kMiniMuzzle,
                                         .canvasHeight = kMiniCanvasHeight,
+                                        .barWidth = kMiniBarWidth,
                                         .health = kMiniHealth,
                                         .ground = kMiniSentryRadius};
 
@@ -118,10 +124,10 @@ Kind& BuildTurret(Object& root, const TurretLook& look, auto&& configure) {
     Canvas& canvas = AddWorldCanvas(overhead, kCanvasSize);
     overhead.Add<LookAtCamera>();
     Image& plate = AddPlate(canvas, "Label", {.anchor = kTop, .size = {kFit, 28}});
-    Image& bar =
-        AddBar(canvas, "HealthBar", kWhite, {.anchor = kBottom, .position = {0, 18}, .size = {150, 14}});
+    Image& bar = AddBar(canvas, "HealthBar", kWhite,
+                        {.anchor = kBottom, .position = {0, 18}, .size = {look.barWidth, 14}});
     bar.fill = Fill::FromLeft;
-    Image& progress = AddBar(canvas, "Startup", kWhite, {.anchor = kBottom, .size = {150, 6}});
+    Image& progress = AddBar(canvas, "Startup", kWhite, {.anchor = kBottom, .size = {look.barWidth, 6}});
     progress.fill = Fill::FromLeft;
 
     Kind& turret = root.Add<Kind>([&](Kind& added) {
