@@ -539,6 +539,9 @@ TEST_F(MatchLaunchers, TheDragSetsTheSpeedOfTheArcsAndTheStickyArcEndsOnTheFirst
 /// The sentry launcher in the same match: its mini sentries and the turrets they become.
 class MatchSentryLauncher : public MatchLaunchers {
 protected:
+    /// The shooter's team in a throw.
+    static constexpr std::uint8_t kBlueByte = 2;
+
     MatchSentryLauncher() {
         Arm("SentryLauncher");
         Place(14);
@@ -565,7 +568,7 @@ protected:
             SentryLauncher& launcher = OwnSentries();
             const int free = launcher.CreateRandomID();
             launcher.Call<&ThrowingLauncher::_SyncStickyGrenade>(
-                Target::All, where + Vec3(0, height, 0), LookRotation(-kUp, way), 1.0f, std::uint8_t{2},
+                Target::All, where + Vec3(0, height, 0), LookRotation(-kUp, way), 1.0f, kBlueByte,
                 std::uint8_t{0}, static_cast<std::uint8_t>(free));
             return free;
         });
