@@ -306,19 +306,20 @@ TEST_F(MatchLaunchers, StickyGrenadesWaitForTheButtonOldestFirstAndTheCapSetsThe
             }
         });
     }
-    const int first = room[kShooter].Do([] { return OwnLauncher().activeOrder.front(); });
+    const int first = room[kShooter].Do([] { return OwnLauncher().activeStickyOrder.front(); });
 
     // The eleventh goes out as the oldest goes off; the count stays at ten.
     ShootAndReload(150);
     ExpectOut(10, 10);
     room[kShooter].Do([&] {
-        EXPECT_FALSE(OwnLauncher().activeShots.contains(first) && OwnLauncher().activeOrder.front() == first);
-        EXPECT_EQ(OwnLauncher().activeOrder.size(), 10u);
+        EXPECT_FALSE(OwnLauncher().activeShots.contains(first) &&
+                     OwnLauncher().activeStickyOrder.front() == first);
+        EXPECT_EQ(OwnLauncher().activeStickyOrder.size(), 10u);
     });
     EXPECT_FLOAT_EQ(Ammo(), 1);
 
     // The button sets them off a quarter of a second apart, oldest first.
-    const int second = room[kShooter].Do([] { return OwnLauncher().activeOrder.front(); });
+    const int second = room[kShooter].Do([] { return OwnLauncher().activeStickyOrder.front(); });
     Hand().Press("DetonateButton");
     room[kShooter].Do([&] { EXPECT_FALSE(OwnLauncher().activeShots.contains(second)); });
     room.cluster.Run(0.3s);
@@ -606,7 +607,7 @@ TEST_F(MatchSentryLauncher, TheEleventhThrowRecallsTheOldestWhoseTurretVanishesF
     EXPECT_EQ(Out(kShooter), (std::pair<std::size_t, std::size_t>{10, 0}));
     EXPECT_EQ(Out(kTarget), (std::pair<std::size_t, std::size_t>{0, 0}));
 
-    const int oldest = room[kShooter].Do([] { return OwnSentries().activeOrder.front(); });
+    const int oldest = room[kShooter].Do([] { return OwnSentries().activeStickyOrder.front(); });
     const Vec3 oldestAt = TurretOf(oldest)->GetObject().Position();
     Throw(10);
     EXPECT_FALSE(TurretOf(oldest));
@@ -614,7 +615,7 @@ TEST_F(MatchSentryLauncher, TheEleventhThrowRecallsTheOldestWhoseTurretVanishesF
     EXPECT_FLOAT_EQ(Ammo(), 1);
     room[kShooter].Do([&] {
         EXPECT_FALSE(OwnSentries().activeShots.contains(oldest));
-        EXPECT_EQ(OwnSentries().activeOrder.size(), 10u);
+        EXPECT_EQ(OwnSentries().activeStickyOrder.size(), 10u);
     });
     for (const std::size_t viewer : {kShooter, kTarget, kMate}) {
         const auto turrets = Turrets(viewer);

@@ -13,7 +13,7 @@ inline constexpr LauncherProfile kGrenadeLauncher{
     .lowestSpeed = 5,
     .highestSpeed = 10,
     .bounce = 0.4f,
-    .loopCount = 40,
+    .loop_count = 40,
     .delayAmount = 0.1f,
     .reloadTime = 1,
     .spineFactor = -0.25f,

@@ -106,7 +106,7 @@ void Launcher::CheckIsAiming() {
         return;
     }
     if (playerMove->readyToFire && delayTimer > profile_.delayAmount) {
-        if (reloadTimer <= 0 && IsMine()) Fire();
+        if (reloadTimer <= 0 && IsMine()) SpawnGrenade();
         Release();
     } else if (!cancel) {
         cancel = true;
@@ -147,14 +147,15 @@ int Launcher::CreateRandomID() {
     }
 }
 
-void Launcher::Fire() {
+void Launcher::SpawnGrenade() {
     if (!playerAmmo || playerAmmo->currentAmmo <= 0) return;
-    const bool full = profile_.maxActive > 0 && static_cast<int>(activeShots.size()) >= profile_.maxActive;
+    const bool full = profile_.MaxActiveStickyGrenades > 0 &&
+                      static_cast<int>(activeShots.size()) >= profile_.MaxActiveStickyGrenades;
     LaunchNew();
     // At the cap the oldest goes off as the new one leaves, even when the new one found no id.
-    if (!full || activeOrder.empty()) return;
-    const int oldest = activeOrder.front();
-    activeOrder.pop_front();
+    if (!full || activeStickyOrder.empty()) return;
+    const int oldest = activeStickyOrder.front();
+    activeStickyOrder.pop_front();
     SendDetonate(oldest);
 }
 
@@ -178,7 +179,7 @@ void Launcher::Launch(Vec3 position, Quat rotation, float speed, const std::stri
     // its place.
     if (!ProjectilePool::instance)
         return log::Error("{} has no projectile pool to launch from", GetObject().Path());
-    if (IsMine()) std::erase(activeOrder, id);
+    if (IsMine()) std::erase(activeStickyOrder, id);
     LaunchedProjectile& projectile = Take(ultimateShot);
     activeShots[id] = projectile;
     projectile.Launch(*this, position, rotation, speed, IsMine(), team, id);
@@ -194,7 +195,7 @@ void Launcher::Launch(Vec3 position, Quat rotation, float speed, const std::stri
     if (AudioManager::instance) AudioManager::instance->Play3DSound(shootSound, GetObject());
     if (!IsMine()) return;
     if (playerAmmo) playerAmmo->DecreaseAmmo();
-    activeOrder.push_back(id);
+    activeStickyOrder.push_back(id);
 }
 
 Ref<LaunchedProjectile> Launcher::TakeShot(int id) {
@@ -202,7 +203,7 @@ Ref<LaunchedProjectile> Launcher::TakeShot(int id) {
     if (found == activeShots.end()) return {};
     const Ref<LaunchedProjectile> projectile = found->second;
     activeShots.erase(found);
-    std::erase(activeOrder, id);
+    std::erase(activeStickyOrder, id);
     return projectile;
 }
 
@@ -215,12 +216,12 @@ void Launcher::ForgetShot(int id, const LaunchedProjectile& projectile) {
     const auto found = activeShots.find(id);
     if (found == activeShots.end() || (found->second && found->second.Get() != &projectile)) return;
     activeShots.erase(found);
-    std::erase(activeOrder, id);
+    std::erase(activeStickyOrder, id);
 }
 
 void Launcher::RemoveActiveShots() {
     const std::map<int, Ref<LaunchedProjectile>> shots = std::exchange(activeShots, {});
-    activeOrder.clear();
+    activeStickyOrder.clear();
     for (const auto& [id, projectile] : shots) {
         if (projectile) projectile->ReturnToPool();
     }
@@ -265,7 +266,7 @@ void Launcher::DrawArc() {
     std::vector<Vec3>& points = lineRenderer->points;
     points.assign(1, lastPos);
     Physics& physics = GetRuntime().Use<Physics>();
-    for (int i = 1; i < profile_.loopCount; ++i) {
+    for (int i = 1; i < profile_.loop_count; ++i) {
         velocity += gravity * kFixedStep;
         const std::optional<CastHit> hit = physics.Linecast(lastPos, lastPos + velocity * kFixedStep,
                                                             QueryFilter(kAimMask, Triggers::Ignore));

@@ -48,7 +48,7 @@ public:
     /// Every shot of this launcher that is out, on every client.
     std::map<int, Ref<LaunchedProjectile>> activeShots;
     /// On the owner: the ids of the shots out, oldest first.
-    std::deque<int> activeOrder;
+    std::deque<int> activeStickyOrder;
 
     explicit Launcher(const LauncherProfile& profile) : profile_(profile) {}
 
@@ -100,7 +100,8 @@ protected:
 private:
     Routine _Reload();
 
-    void Fire();
+    /// The owner's shot at the end of a hold: the ammunition, the id, the reload, then the launch call.
+    void SpawnGrenade();
     /// The end of a hold, with or without a shot.
     void Release();
     /// A new shot, if there is a free id. Whether one left.

@@ -29,12 +29,13 @@ struct LauncherProfile {
     /// Share of the speed that the arc keeps at a bounce.
     float bounce = 0.4f;
     /// Points of the arc.
-    int loopCount = 40;
+    int loop_count = 40;
     /// A release sooner after the start of aiming fires nothing.
     float delayAmount = 0;
     float reloadTime = 1;
-    /// Shots out at once before a new one sets the oldest off; 0 for no cap.
-    int maxActive = 0;
+    /// Shots out at once before a new one sets the oldest off, for the sticky grenade and sentry launchers;
+    /// 0 for no cap.
+    int MaxActiveStickyGrenades = 0;
     /// The spine's target from the drag: either drag / `spineDivisor`, or drag × `spineFactor` × the
     /// aim sensitivity; then clamped to the target bounds and to the applied bounds.
     float spineDivisor = 0;

@@ -39,8 +39,8 @@ void StickyGrenadeLauncher::DetonateAllActiveStickyGrenades() {
 
 Routine StickyGrenadeLauncher::_DetonateAll() {
     // The local run of each call takes its id out of the order at once.
-    while (!activeOrder.empty()) {
-        ExplodeGrenade(activeOrder.front());
+    while (!activeStickyOrder.empty()) {
+        ExplodeGrenade(activeStickyOrder.front());
         co_await Seconds(kDetonateInterval);
     }
 }
