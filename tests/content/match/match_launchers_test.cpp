@@ -38,7 +38,9 @@
 #include "game/weapons/projectiles/mini_sentry.h"
 #include "game/weapons/projectiles/sticky_grenade.h"
 #include "game/weapons/sentries/mini_sentry_gun.h"
+#include "game/weapons/sentries/sentry_gun.h"
 #include "harness/ui_driver.h"
+#include "online/objects/network_object.h"
 
 namespace railhead::test {
 namespace {
@@ -244,6 +246,31 @@ TEST_F(MatchLaunchers, EachLauncherFiresOncePerReloadHurtsOnlyTheOpponentAndItsK
         room.Await([&] { return Health(kTarget) == 100; }, 6s);
         room[kShooter].Do([] { EXPECT_GT(LocalPlayerData::instance->damageDealt, 0); });
     }
+}
+
+// A grenade bounces off the ground and walls until its fuse burns down, but goes off at once on a turret.
+TEST_F(MatchLaunchers, AGrenadeGoesOffOnTheTurretItMeets) {
+    Arm("GrenadeLauncher");
+    // The target well beyond, so that only the turret is near the grenade's way.
+    Place(12);
+    room[kTarget].Do([&] {
+        Ref<Object> turret = NetworkInstantiate("SentryGun", start + way * 3.5f);
+        turret->Get<SentryGun>()->OnSpawn();
+    });
+    room.cluster.Run(0.5s);
+    const auto turretHealth = [&](std::size_t viewer) {
+        return room[viewer].Do([] {
+            const auto turrets = Runtime::Current().FindAll<SentryGun>();
+            return turrets.size() == 1 ? turrets.front()->health : -1;
+        });
+    };
+    const int whole = turretHealth(kShooter);
+    ASSERT_GT(whole, 0);
+    Shoot(150);
+    room.cluster.Run(0.6s);
+    // Well before the fuse would have burnt down.
+    for (const std::size_t viewer : {kShooter, kTarget, kMate})
+        EXPECT_LT(turretHealth(viewer), whole) << viewer;
 }
 
 TEST_F(MatchLaunchers, AnExplosionHurtsByDistanceAndModeSparesTeamMatesAndStopsAtWalls) {

@@ -6,6 +6,7 @@
 #include "game/match/damage/health_reference.h"
 #include "game/match/damage/weapon_bytes.h"
 #include "game/match/projectile_pool.h"
+#include "game/weapons/sentries/turret.h"
 #include "game/weapons/stations/replenisher.h"
 #include "game/weapons/stations/replenisher_damage_collider.h"
 
@@ -15,14 +16,15 @@ namespace {
 constexpr char kFuseRoutine[] = "ExplodeForAll";
 constexpr float kShrinkAfter = 0.25f;
 
-/// A player, or a team's base station; turrets join this list. The placeable station is bounced off.
+/// A player, a team's base station or either turret. The placeable station is bounced off.
 bool SetsOff(const Object& hit) {
     if (hit.tag == tags::kPlayer) return true;
     if (hit.tag != tags::kDestroyable) return false;
     if (hit.Get<ReplenisherDamageCollider>()) return true;
     const Ref<Health> health =
         HealthReference::instance ? HealthReference::instance->GetHealthReference(hit) : Ref<Health>{};
-    return health && dynamic_cast<const replenisher*>(health.Get()) != nullptr;
+    return health && (dynamic_cast<const replenisher*>(health.Get()) != nullptr ||
+                      dynamic_cast<const Turret*>(health.Get()) != nullptr);
 }
 
 }  // namespace
