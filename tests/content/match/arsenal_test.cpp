@@ -289,17 +289,17 @@ protected:
         room.cluster.Step();
         return walls;
     }
-    /// The kill-feed pictures of the lines that name the shooter as killer.
-    std::vector<std::string> KillIcons(std::size_t viewer) {
+    /// The newest line of the kill feed: killer, victim and the weapon's picture, if it shows one.
+    std::array<std::string, 3> NewestKill(std::size_t viewer) {
         return room[viewer].Do([] {
-            std::vector<std::string> icons;
+            std::array<std::string, 3> newest;
             for (const Object* child : KillFeedManager::instance->killfeedPanel->Children()) {
                 const Ref<KillFeedUI> line = child->Get<KillFeedUI>();
-                if (child->IsActiveSelf() && line && line->killer->GetText() == "Rider1" &&
-                    line->weapon->IsVisible())
-                    icons.push_back(line->weapon->picture);
+                if (!child->IsActiveSelf() || !line) continue;
+                newest = {line->killer->GetText(), line->victim->GetText(),
+                          line->weapon->IsVisible() ? line->weapon->picture : ""};
             }
-            return icons;
+            return newest;
         });
     }
 
@@ -378,7 +378,7 @@ TEST_F(Arsenal, EveryOperatorsCadenceRangeDamageAndAmmunitionWallsTeamMatesAndKi
         room.cluster.Run(0.3s);
         const std::string icon = room[kShooter].Do([&] { return IndexManager::GetWeaponIcon(row.weapon); });
         for (const std::size_t viewer : kEveryone)
-            EXPECT_THAT(KillIcons(viewer), testing::Contains(icon)) << viewer;
+            EXPECT_EQ(NewestKill(viewer), (std::array<std::string, 3>{"Rider1", "Rider2", icon})) << viewer;
         EXPECT_THAT(HealthSeen(kMate), testing::Each(100));
         Settle();
     }
