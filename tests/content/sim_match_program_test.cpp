@@ -154,7 +154,9 @@ INSTANTIATE_TEST_SUITE_P(
                              "Bow", "Autobow"},
                             "Melee"},
                     Arsenal{{"Shotgun", "AssaultRifle"}, "SentryGun", true},
-                    Arsenal{{"AK47", "Minigun"}, "MiniReplenisher", true}),
+                    Arsenal{{"AK47", "Minigun"}, "MiniReplenisher", true},
+                    Arsenal{{"SentryLauncher", "RocketLauncher", "Shotgun", "StickyGrenadeLauncher",
+                             "Autobow", "AK47"}}),
     [](const testing::TestParamInfo<Arsenal>& info) { return info.param.operators.front(); });
 
 TEST(SimMatchProgram, SaysInOneLineWhatIsWrongWithTheCommandLine) {

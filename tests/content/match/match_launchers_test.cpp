@@ -10,6 +10,9 @@
 #include "engine/physics/collider.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/backend/gateway/play_fab_manager.h"
+#include "game/backend/gateway/title_data.h"
+#include "game/backend/progress/weapon_stats_manager.h"
 #include "game/common/index_manager.h"
 #include "game/common/layers.h"
 #include "game/match/damage/weapon_bytes.h"
@@ -21,6 +24,7 @@
 #include "game/match/player/player_ammo.h"
 #include "game/match/player/player_health.h"
 #include "game/match/player/player_manager.h"
+#include "game/match/player/player_move.h"
 #include "game/match/projectile_pool.h"
 #include "game/match/ultimate_manager.h"
 #include "game/matchmaking/match_making.h"
@@ -28,9 +32,12 @@
 #include "game/weapons/launchers/explosion_damage.h"
 #include "game/weapons/launchers/launcher.h"
 #include "game/weapons/launchers/rocket_launcher.h"
+#include "game/weapons/launchers/sentry_launcher.h"
 #include "game/weapons/projectiles/grenade.h"
 #include "game/weapons/projectiles/launched_projectile.h"
+#include "game/weapons/projectiles/mini_sentry.h"
 #include "game/weapons/projectiles/sticky_grenade.h"
+#include "game/weapons/sentries/mini_sentry_gun.h"
 #include "harness/ui_driver.h"
 
 namespace railhead::test {
@@ -99,14 +106,16 @@ protected:
     harness::UiDriver Hand() {
         return {room[kShooter].client.GetRuntime(), [this] { room.cluster.Step(); }};
     }
-    /// Holds the look stick `drag` pixels toward the target for a moment, and lets go.
-    void Shoot(float drag) {
+    /// Holds the look stick `drag` pixels toward the target, or `turn` degrees round from it, for a moment,
+    /// and lets go.
+    void Shoot(float drag, float turn = 0) {
+        const Vec3 aim = AngleAxis(turn, kUp) * way;
         harness::UiDriver hand = Hand();
         const Vec2 centre = hand.Find<ui::Widget>("LookStick/Base").ScreenRect().Centre();
         hand.Down(centre);
-        hand.Move(centre + Vec2(way.x, way.z) * drag);
+        hand.Move(centre + Vec2(aim.x, aim.z) * drag);
         room.cluster.Run(0.3s);
-        hand.Up(centre + Vec2(way.x, way.z) * drag);
+        hand.Up(centre + Vec2(aim.x, aim.z) * drag);
     }
 
     /// The kill-feed pictures of the lines that name the shooter as killer.
@@ -525,6 +534,286 @@ TEST_F(MatchLaunchers, TheDragSetsTheSpeedOfTheArcsAndTheStickyArcEndsOnTheFirst
         Hand().PressKey(Key::F);
         room.cluster.Run(1s);
     }
+}
+
+/// The sentry launcher in the same match: its mini sentries and the turrets they become.
+class MatchSentryLauncher : public MatchLaunchers {
+protected:
+    /// The shooter's team in a throw.
+    static constexpr std::uint8_t kBlueByte = 2;
+
+    MatchSentryLauncher() {
+        Arm("SentryLauncher");
+        Place(14);
+    }
+
+    static SentryLauncher& OwnSentries() { return *Own().Get<SentryLauncher>(); }
+    std::vector<Ref<MiniSentryGun>> Turrets(std::size_t viewer) {
+        return room[viewer].Do([] { return Runtime::Current().FindAll<MiniSentryGun>(); });
+    }
+    /// The owner's turret made from throw `id`.
+    Ref<MiniSentryGun> TurretOf(int id) {
+        return room[kShooter].Do([&] {
+            const auto found = OwnSentries().activeShots.find(id);
+            const auto* sentry = found == OwnSentries().activeShots.end()
+                                     ? nullptr
+                                     : dynamic_cast<MiniSentry*>(found->second.Get());
+            return sentry ? sentry->miniSentryGun : Ref<MiniSentryGun>{};
+        });
+    }
+    /// Throws a mini sentry straight down onto the ground at `where` from `height`, as a throw of the
+    /// shooter's; returns its id.
+    int Drop(Vec3 where, float height = 0.6f) {
+        const int id = room[kShooter].Do([&] {
+            SentryLauncher& launcher = OwnSentries();
+            const int free = launcher.CreateRandomID();
+            launcher.Call<&ThrowingLauncher::_SyncStickyGrenade>(
+                Target::All, where + Vec3(0, height, 0), LookRotation(-kUp, way), 1.0f, kBlueByte,
+                std::uint8_t{0}, static_cast<std::uint8_t>(free));
+            return free;
+        });
+        room.cluster.Run(0.5s);
+        return id;
+    }
+    /// Each throw of a series flies a little further round and further out, so that none comes down on the
+    /// turret of another.
+    void Throw(int shot) {
+        Shoot(150 + 14.0f * static_cast<float>(shot), 12.0f * static_cast<float>(shot - 5));
+        room.cluster.Run(0.8s);
+    }
+    void SetTitleValue(const char* key, const std::string& value) {
+        for (const std::size_t viewer : {kShooter, kTarget, kMate})
+            room[viewer].Do([&] { PlayFabManager::instance->titleData[key] = value; });
+    }
+    float Dealt() {
+        return room[kShooter].Do([] { return LocalPlayerData::instance->damageDealt; });
+    }
+    WeaponStats Stats() {
+        return room[kShooter].Do(
+            [] { return WeaponStatsManager::instance->weaponStats[MiniSentryGun::kWeaponName]; });
+    }
+    Vec3 Side() const { return {-way.z, 0, way.x}; }
+};
+
+TEST_F(MatchSentryLauncher, TheEleventhThrowRecallsTheOldestWhoseTurretVanishesForEveryone) {
+    EXPECT_FALSE(Hand().IsVisible("DetonateButton"));
+    room[kShooter].Do([] { EXPECT_TRUE(Own().Get<PlayerMove>()->aimAssist); });
+    for (int shot = 0; shot < 10; ++shot) Throw(shot);
+    room.cluster.Run(2s);
+    for (const std::size_t viewer : {kShooter, kTarget, kMate})
+        EXPECT_EQ(Turrets(viewer).size(), 10u) << viewer;
+    // Only the shooter keeps its throws; elsewhere each went back to the pool as it landed.
+    EXPECT_EQ(Out(kShooter), (std::pair<std::size_t, std::size_t>{10, 0}));
+    EXPECT_EQ(Out(kTarget), (std::pair<std::size_t, std::size_t>{0, 0}));
+
+    const int oldest = room[kShooter].Do([] { return OwnSentries().activeOrder.front(); });
+    const Vec3 oldestAt = TurretOf(oldest)->GetObject().Position();
+    Throw(10);
+    EXPECT_FALSE(TurretOf(oldest));
+    room.cluster.Run(2s);
+    EXPECT_FLOAT_EQ(Ammo(), 1);
+    room[kShooter].Do([&] {
+        EXPECT_FALSE(OwnSentries().activeShots.contains(oldest));
+        EXPECT_EQ(OwnSentries().activeOrder.size(), 10u);
+    });
+    for (const std::size_t viewer : {kShooter, kTarget, kMate}) {
+        const auto turrets = Turrets(viewer);
+        EXPECT_EQ(turrets.size(), 10u) << viewer;
+        room[viewer].Do([&] {
+            for (const Ref<MiniSentryGun>& turret : turrets)
+                EXPECT_GT(glm::distance(turret->GetObject().Position(), oldestAt), 0.01f) << viewer;
+        });
+    }
+
+    // A new scene with the turrets standing goes without an error.
+    room[kShooter].Do([] { Rooms().LoadScene("Westland"); });
+    room.cluster.Run(1s);
+    room.Await([&] { return AllSee(3); });
+    room.cluster.Run(1s);
+    for (const std::size_t viewer : {kShooter, kTarget, kMate})
+        EXPECT_TRUE(Turrets(viewer).empty()) << viewer;
+}
+
+TEST_F(MatchSentryLauncher, OnlyTheGroundTakesATurretAndAnOperatorChangeTakesEverythingAway) {
+    for (const std::size_t viewer : {kShooter, kTarget, kMate}) {
+        room[viewer].Do([&] {
+            Object& crate = Runtime::Current().GetScenes().Active().Create("Crate", start + way * 5.0f);
+            crate.Add<BoxCollider>().SetSize({6, 1.2f, 8});
+            crate.SetRotation(LookRotation(way));
+        });
+    }
+    room.cluster.Step();
+    ShootAndReload(150);
+    room.cluster.Run(3s);
+    // It rests on the crate, counts toward the cap, and stays a throw on every client.
+    for (const std::size_t viewer : {kShooter, kTarget, kMate}) {
+        EXPECT_TRUE(Turrets(viewer).empty()) << viewer;
+        EXPECT_EQ(Out(viewer).second, 1u) << viewer;
+    }
+    EXPECT_EQ(Out(kShooter).first, 1u);
+
+    Drop(start + Side() * 5.0f);
+    Drop(start + Side() * 5.0f + way);
+    room.cluster.Run(1s);
+    for (const std::size_t viewer : {kShooter, kTarget, kMate})
+        EXPECT_EQ(Turrets(viewer).size(), 2u) << viewer;
+
+    Arm("GrenadeLauncher");
+    room.cluster.Run(0.5s);
+    for (const std::size_t viewer : {kShooter, kTarget, kMate}) {
+        EXPECT_TRUE(Turrets(viewer).empty()) << viewer;
+        EXPECT_EQ(Out(viewer), (std::pair<std::size_t, std::size_t>{0, 0})) << viewer;
+        room[viewer].Do([&] { EXPECT_EQ(ProjectilePool::instance->miniSentrys.size(), 10u) << viewer; });
+    }
+}
+
+TEST_F(MatchSentryLauncher, ATurretShootsOpponentsEveryHalfSecondAndMissesWhatComesFirst) {
+    // Beside the track, out of the cart's way.
+    const Vec3 lane = start + Side() * 4.0f;
+    Drop(lane + way * 2.0f);
+    room[kTarget].Do([&] { Own().Get<PhotonTransformViewPlayer>()->Teleport(lane + way * 6.0f); });
+    room.Await([&] { return Health(kTarget) < 100; }, 3s);
+    room.cluster.Run(2.05s);
+    // "minisentrygun_damage" a shot, booked under the launcher's statistics.
+    const int hurt = 100 - Health(kTarget);
+    EXPECT_GE(hurt, 4 * 12);
+    EXPECT_LE(hurt, 5 * 12);
+    EXPECT_EQ(hurt % 12, 0);
+    EXPECT_FLOAT_EQ(Dealt(), static_cast<float>(hurt));
+    EXPECT_EQ(Stats().hit, hurt / 12);
+    EXPECT_EQ(Health(kMate), 100);
+
+    struct Case {
+        const char* what;
+        std::function<void()> block;
+        std::function<void()> clear;
+    };
+    const Vec3 between = lane + way * 4.0f;
+    std::vector<Ref<Object>> walls;
+    const Case cases[] = {
+        {"a team-mate in the line",
+         [&] { room[kMate].Do([&] { Own().Get<PhotonTransformViewPlayer>()->Teleport(between); }); },
+         [&] {
+             room[kMate].Do(
+                 [&] { Own().Get<PhotonTransformViewPlayer>()->Teleport(between + Side() * 4.0f); });
+         }},
+        {"a low wall under the line of sight",
+         [&] {
+             for (const std::size_t viewer : {kShooter, kTarget, kMate}) {
+                 walls.push_back(room[viewer].Do([&] {
+                     Object& wall = Runtime::Current().GetScenes().Active().Create("Wall", between);
+                     wall.Add<BoxCollider>([](BoxCollider& box) {
+                         box.SetSize({3, 0.9f, 0.3f});
+                         box.SetCenter({0, 0.45f, 0});
+                     });
+                     wall.SetRotation(LookRotation(way));
+                     return Ref<Object>(wall);
+                 }));
+             }
+         },
+         [&] {
+             for (const Ref<Object>& wall : walls) wall->Destroy();
+         }},
+    };
+    for (const Case& blocked : cases) {
+        SCOPED_TRACE(blocked.what);
+        blocked.block();
+        room.cluster.Run(0.6s);
+        const int before = Health(kTarget);
+        const WeaponStats was = Stats();
+        room.cluster.Run(2s);
+        EXPECT_EQ(Health(kTarget), before);
+        EXPECT_EQ(Health(kMate), 100);
+        EXPECT_EQ(Stats().hit, was.hit);
+        EXPECT_EQ(Stats().miss - was.miss, 4) << "it goes on firing every half second";
+        blocked.clear();
+        room.cluster.Step();
+    }
+}
+
+TEST_F(MatchSentryLauncher, TheUltimateDoublesTheStandingTurretsInTheByteThatAHitTravelsIn) {
+    SetTitleValue(title::kMiniSentryGunDamage, "200");
+    const Vec3 lane = start + Side() * 4.0f;
+    const int standing = Drop(lane + way * 2.0f);
+    // This one is still falling when the ultimate begins.
+    const int falling = Drop(start - way * 5.0f, 12);
+    room[kShooter].Do(
+        [] { UltimateManager::instance->AddUltimateProgress(UltimateManager::instance->maxProgress); });
+    room.cluster.Run(0.2s);
+    Hand().PressKey(Key::Q);
+    room.cluster.Run(2s);
+    room[kShooter].Do([&] {
+        EXPECT_TRUE(TurretOf(standing)->ultimate);
+        EXPECT_EQ(TurretOf(standing)->ultimate_damage, 144) << "400 in a byte";
+        ASSERT_TRUE(TurretOf(falling));
+        EXPECT_FALSE(TurretOf(falling)->ultimate);
+    });
+
+    room[kTarget].Do([&] {
+        Own().Get<PlayerHealth>()->currentHealth = 1000;
+        Own().Get<PhotonTransformViewPlayer>()->Teleport(lane + way * 5.0f);
+    });
+    room.Await([&] { return Dealt() > 0; }, 3s);
+    EXPECT_FLOAT_EQ(Dealt(), 144);
+    room.cluster.Run(0.3s);
+    EXPECT_EQ(Health(kTarget), 1000 - 144);
+    // Every copy of the engaging turret shows the ultimate flash, and only that.
+    const auto flashes = [&](std::size_t viewer) {
+        return room[viewer].Do([&] {
+            for (const Ref<MiniSentryGun>& turret : Turrets(viewer)) {
+                if (glm::distance(turret->GetObject().Position(), lane) < 2.5f)
+                    return std::pair{turret->muzzleFlash->IsPlaying(),
+                                     turret->muzzleFlashUltimate->IsPlaying()};
+            }
+            return std::pair{false, false};
+        });
+    };
+    for (const std::size_t viewer : {kShooter, kTarget, kMate})
+        EXPECT_EQ(flashes(viewer), (std::pair{false, true})) << viewer;
+
+    room[kShooter].Do([] { Own().Get<PlayerManager>()->DeactivateUltimate(); });
+    room.cluster.Run(0.2s);
+    room[kShooter].Do([&] {
+        EXPECT_FALSE(TurretOf(standing)->ultimate);
+        EXPECT_FALSE(TurretOf(falling)->ultimate);
+    });
+    // One shot puts the ultimate flash out, the next lights the normal one.
+    room.cluster.Run(1s);
+    for (const std::size_t viewer : {kShooter, kTarget, kMate})
+        EXPECT_EQ(flashes(viewer), (std::pair{true, false})) << viewer;
+}
+
+TEST_F(MatchSentryLauncher, EveryClientSeesTheSameHealthAndTheFeedLineOfADestroyedTurret) {
+    const int id = Drop(start + Side() * 4.0f);
+    for (const std::size_t viewer : {kShooter, kTarget, kMate})
+        EXPECT_EQ(room[viewer].Do([&] { return Turrets(viewer).front()->health; }), 40) << viewer;
+    // The owner's team cannot hurt it.
+    room[kMate].Do([&] { Turrets(kMate).front()->AddDamage(30, weapon_bytes::kRocket); });
+    room[kTarget].Do([&] { Turrets(kTarget).front()->AddDamage(30, weapon_bytes::kRocket); });
+    room.cluster.Run(0.3s);
+    for (const std::size_t viewer : {kShooter, kTarget, kMate})
+        EXPECT_EQ(room[viewer].Do([&] { return Turrets(viewer).front()->health; }), 10) << viewer;
+
+    room[kTarget].Do([&] { Turrets(kTarget).front()->AddDamage(30, weapon_bytes::kRocket); });
+    room.cluster.Run(0.5s);
+    for (const std::size_t viewer : {kShooter, kTarget, kMate}) {
+        EXPECT_TRUE(Turrets(viewer).empty()) << viewer;
+        const std::vector<std::string> victims = room[viewer].Do([] {
+            std::vector<std::string> rows;
+            for (const Object* child : KillFeedManager::instance->killfeedPanel->Children()) {
+                const Ref<KillFeedUI> line = child->Get<KillFeedUI>();
+                if (child->IsActiveSelf() && line && line->killer->GetText() == "Rider2")
+                    rows.push_back(line->victim->GetText());
+            }
+            return rows;
+        });
+        EXPECT_THAT(victims, testing::ElementsAre("SentryGun (Rider1)")) << viewer;
+    }
+    // Its mini sentry is back in the shooter's pool.
+    room[kShooter].Do([&] {
+        EXPECT_FALSE(OwnSentries().activeShots.contains(id));
+        EXPECT_EQ(ProjectilePool::instance->miniSentrys.size(), 10u);
+    });
 }
 
 }  // namespace

@@ -96,6 +96,7 @@ SOUNDS = {
     "rocket_launch": (launch(70, 300, 6000, 11, 700), -12),
     "grenade_launch": (launch(120, 600, 3000, 12, 1100), -13),
     "sticky_launch": (launch(190, 900, 2500, 13, 1500), -14),
+    "sentry_launch": (launch(150, 700, 3800, 19, 1900), -14),
     "bow_loose": (loose(98, 14), -14),
     "autobow_loose": (mix(loose(147, 15), (0.03, 0.25 * latch(2200, 15))), -15),
     "arrow_whistle": (swell(hiss(0.6, 2500, 6000, 16), 0.1), -26),

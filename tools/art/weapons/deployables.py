@@ -1,8 +1,9 @@
-"""What a player puts down: the sentry turret and the small healing station with their previews, and the
-turret's bullet.
+"""What a player puts down: the sentry turret and the small healing station with their previews, the
+turret's bullet, and the mini turret that a thrown mini sentry becomes.
 
-A deployable has its origin on the ground under its middle and faces +z. The turret comes in two models, the
-squat base and the head that turns on it, whose barrel sits at the muzzle height MUZZLE.
+A deployable has its origin on the ground under its middle and faces +z. A turret comes in two models, the
+squat base and the head that turns on it, whose barrel sits at the muzzle height: MUZZLE for the sentry turret,
+MINI_MUZZLE for the mini turret.
 """
 
 from kit import palette
@@ -15,6 +16,7 @@ from .tactical import team_pane
 
 #: The barrel's height above the ground, where the game puts the turret's muzzle.
 MUZZLE = 1.0
+MINI_MUZZLE = 0.7
 
 
 def sentry_base():
@@ -85,5 +87,28 @@ def mini_station_blueprint():
     return Node("MiniStationBlueprint", team_pane(join([pad, body, flask])))
 
 
-DEPLOYABLES = [sentry_base, sentry_head, sentry_blueprint, mini_station, mini_station_blueprint]
+
+
+def mini_sentry_base():
+    """Three stub legs under a brass drum, the thrown mini sentry unfolded."""
+    legs = join(box((0.08, 0.5, 0.08), palette.IRON).rotate(x=32).move(0, 0.21, 0.17).rotate(y=a) for a in (0, 120, 240))
+    drum = cylinder(0.22, 0.2, palette.BRASS, sides=8).move(y=0.46)
+    foot = cylinder(0.28, 0.05, palette.TIMBER_DARK, sides=8).move(y=0.025)
+    band = team_pane(cylinder(0.23, 0.05, palette.WHITE, sides=8)).move(y=0.4)
+    return Node("MiniSentryBase", join([legs, drum, foot, band]))
+
+
+def mini_sentry_head():
+    """A round blued cap with one long barrel forward and a lamp in the team's colour."""
+    cap = sphere(0.21, BLUED, sides=8, rings=5).move(y=MINI_MUZZLE)
+    barrel = cylinder(0.05, 0.5, STEEL, sides=8).rotate(x=90).move(0, MINI_MUZZLE, 0.35)
+    collar = cylinder(0.07, 0.07, palette.BRASS, sides=8).rotate(x=90).move(0, MINI_MUZZLE, 0.2)
+    lamp = team_pane(box((0.22, 0.06, 0.03), palette.WHITE)).move(0, MINI_MUZZLE + 0.13, 0.17)
+    return Node("MiniSentryHead", join([cap, barrel, collar, lamp]))
+
+
+
+
+DEPLOYABLES = [sentry_base, sentry_head, sentry_blueprint, mini_station, mini_station_blueprint, mini_sentry_base,
+               mini_sentry_head]
 PROJECTILES = {"sentry_bullet": sentry_bullet}

@@ -2,7 +2,8 @@
 along +z at the height BORE, and comes in every finish of FINISHES.
 
 Each has an outline of its own: the rocket launcher is a long tube over the shoulder, the grenade launcher a
-fat revolving drum on a short barrel, and the sticky launcher a squat mortar with a hopper on top.
+fat revolving drum on a short barrel, the sticky launcher a squat mortar with a hopper on top, and the sentry
+launcher a boxy sling with a folded turret riding in a cradle above it.
 """
 
 from kit import palette
@@ -70,7 +71,30 @@ def sticky_launcher(finish=FINISHES[0]):
     ], length=0.62)
 
 
-LAUNCHERS = [rocket_launcher, grenade_launcher, sticky_launcher]
+def sentry_launcher(finish=FINISHES[0]):
+    """A square-mouthed sling on a short stock, a folded mini turret in the cradle on top and a crank beside."""
+    frame = box((0.24, 0.2, 0.46), finish.dark, bevel=0.04).move(0, BORE, 0.2)
+    mouth = box((0.28, 0.24, 0.06), finish.trim, bevel=0.02).move(0, BORE, 0.46)
+    bore = box((0.16, 0.13, 0.02), HOLLOW).move(0, BORE, 0.495)
+    cradle = [box((0.03, 0.1, 0.3), finish.metal).move(x, BORE + 0.15, 0.2) for x in (-0.1, 0.1)]
+    folded = cylinder(0.08, 0.1, palette.BRASS, sides=8).move(0, BORE + 0.2, 0.16)
+    muzzle = cylinder(0.025, 0.16, finish.metal, sides=6).rotate(x=90).move(0, BORE + 0.24, 0.27)
+    crank = [cylinder(0.05, 0.03, finish.trim, sides=8).rotate(z=90).move(0.14, BORE, 0.06),
+             box((0.02, 0.12, 0.02), finish.grip).move(0.16, BORE - 0.06, 0.06)]
+    return gun("SentryLauncher", [
+        stock(finish.wood, finish.trim),
+        grip(finish.grip, finish.dark),
+        frame,
+        mouth,
+        bore,
+        *cradle,
+        folded,
+        muzzle,
+        *crank,
+    ], length=0.5)
+
+
+LAUNCHERS = [rocket_launcher, grenade_launcher, sticky_launcher, sentry_launcher]
 
 
 def rocket(body=palette.WHITEWASH, nose=palette.OTHER_SIDE, name="Rocket"):
@@ -100,6 +124,18 @@ def sticky_grenade(body=STICKY_GREEN, name="StickyGrenade"):
     return Node(name, mesh)
 
 
+def mini_sentry(name="MiniSentry"):
+    """The turret folded for the throw: a brass drum with its barrel tucked in and three stub legs."""
+    drum = cylinder(0.14, 0.16, palette.BRASS, sides=8).move(y=-0.08)
+    cap = sphere(0.1, palette.IRON, sides=8, rings=4).move(y=0.06)
+    barrel = cylinder(0.03, 0.18, palette.IRON, sides=6).rotate(x=90).move(0, 0.02, 0.12)
+    legs = [box((0.04, 0.1, 0.04), palette.TIMBER_DARK).move(0, -0.16, 0.1).rotate(y=a) for a in (0, 120, 240)]
+    mesh = drum + cap + barrel
+    for leg in legs:
+        mesh = mesh + leg
+    return Node(name, mesh)
+
+
 PROJECTILES = {
     "rocket": lambda: rocket(),
     "ultimate_rocket": lambda: rocket(ULTIMATE_GLOW, ULTIMATE_DARK, "UltimateRocket"),
@@ -107,4 +143,5 @@ PROJECTILES = {
     "ultimate_grenade": lambda: grenade(ULTIMATE_DARK, ULTIMATE_GLOW, "UltimateGrenade"),
     "sticky_grenade": lambda: sticky_grenade(),
     "ultimate_sticky_grenade": lambda: sticky_grenade(ULTIMATE_GLOW, "UltimateStickyGrenade"),
+    "mini_sentry": lambda: mini_sentry(),
 }

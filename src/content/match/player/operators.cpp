@@ -53,6 +53,11 @@ constexpr OperatorKit kOperators[] = {
      .ammo = 12,
      .addWeapon = AddRocketLauncher,
      .rigModel = RigLauncher},
+    {.name = "SentryLauncher",
+     .weapon = "sentry_launcher",
+     .ammo = 12,
+     .addWeapon = AddSentryLauncher,
+     .rigModel = RigLauncher},
     // The flamethrower, and the two bows on one mechanism.
     {.name = "Flamethrower",
      .weapon = "flamethrower",

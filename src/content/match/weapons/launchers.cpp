@@ -17,8 +17,10 @@
 #include "game/weapons/launchers/grenade_launcher.h"
 #include "game/weapons/launchers/launcher_references.h"
 #include "game/weapons/launchers/rocket_launcher.h"
+#include "game/weapons/launchers/sentry_launcher.h"
 #include "game/weapons/launchers/sticky_grenade_launcher.h"
 #include "game/weapons/projectiles/grenade.h"
+#include "game/weapons/projectiles/mini_sentry.h"
 #include "game/weapons/projectiles/rocket.h"
 #include "game/weapons/projectiles/sticky_grenade.h"
 
@@ -35,6 +37,7 @@ constexpr Vec3 kRocketBox{0.3f, 0.3f, 1.1f};
 constexpr float kGrenadeRadius = 0.15f;
 constexpr float kGrenadeBounce = 0.4f;
 constexpr float kStickyRadius = 0.12f;
+constexpr float kMiniSentryAngularDrag = 3;
 constexpr Vec3 kSpin{0, 0, 1000};
 constexpr float kTrailSeconds = 0.35f;
 constexpr float kRocketTrailSeconds = 0.6f;
@@ -156,6 +159,21 @@ void AddStickyGrenade(Registry& registry, const char* resource, bool ultimate) {
         }));
 }
 
+/// It bounces off all but the ground; its spin dies down soon, so that one resting elsewhere does not roll
+/// on.
+void AddMiniSentry(Registry& registry) {
+    registry.AddTemplate(
+        "projectiles/MiniSentry", Stored([](Object& root) {
+            SphereCollider& sphere =
+                root.Add<SphereCollider>([](SphereCollider& added) { added.SetRadius(kMiniSentryRadius); });
+            BuildProjectile<MiniSentry>(root, "projectiles/mini_sentry", false, kTrailSeconds,
+                                        [&](MiniSentry& sentry) { sentry.sphereCollider = sphere; });
+            Rigidbody& body = *root.Get<Rigidbody>();
+            body.bounciness = kGrenadeBounce;
+            body.angularDrag = kMiniSentryAngularDrag;
+        }));
+}
+
 }  // namespace
 
 Weapon& AddRocketLauncher(Object& avatar) {
@@ -170,6 +188,10 @@ Weapon& AddStickyGrenadeLauncher(Object& avatar) {
     return AddLauncher<StickyGrenadeLauncher>(avatar, kArcWidth, "weapons/sticky_launch");
 }
 
+Weapon& AddSentryLauncher(Object& avatar) {
+    return AddLauncher<SentryLauncher>(avatar, kArcWidth, "weapons/sentry_launch");
+}
+
 void RigLauncher(Object& model, const GunPoints& points) {
     model.Add<LauncherReferences>().firePoint = points.firePoint;
 }
@@ -181,6 +203,7 @@ void RegisterLauncherProjectiles(Registry& registry) {
     AddGrenade(registry, "projectiles/UltimateGrenade", true);
     AddStickyGrenade(registry, "projectiles/StickyGrenade", false);
     AddStickyGrenade(registry, "projectiles/UltimateStickyGrenade", true);
+    AddMiniSentry(registry);
 }
 
 ProjectilePool& AddProjectilePool(Object& root) {
@@ -190,6 +213,7 @@ ProjectilePool& AddProjectilePool(Object& root) {
         pool.numberOfUltimateGrenades = kProjectileStock;
         pool.numberOfStickyGrenades = kProjectileStock;
         pool.numberOfUltimateStickyGrenades = kProjectileStock;
+        pool.numberOfMiniSentrys = kProjectileStock;
         pool.numberOfRockets = kProjectileStock;
         pool.numberOfUltimateRockets = kProjectileStock;
         pool.numberOfSentryProjectiles = kProjectileStock;

@@ -8,11 +8,19 @@
 #include "game/match/player/player_health.h"
 #include "game/match/player/player_manager.h"
 #include "game/match/player/player_move.h"
+#include "game/weapons/launchers/sentry_launcher.h"
 
 namespace railhead {
 namespace {
 
 constexpr float kSparkleScale = 1.5f;
+
+/// On the owner's copy: the mini turrets standing follow the avatar's ultimate.
+void SetTurretsUltimate(PlayerManager& avatar, bool ultimate) {
+    if (!avatar.IsMine()) return;
+    if (const Ref<SentryLauncher> launcher = avatar.GetObject().Get<SentryLauncher>())
+        launcher->ActivateUltimate(ultimate);
+}
 
 Object& Attach(Object& effect, Object& avatar, float scale) {
     effect.SetParent(&avatar, Keep::LocalPose);
@@ -34,6 +42,7 @@ void PlayerManager::DeactivateUltimate() {
 }
 
 void PlayerManager::_ActivateUltimate(const std::string& /*team*/) {
+    SetTurretsUltimate(*this, true);
     if (playerMove) playerMove->DoubleSpeed();
     if (playerHealth) {
         playerHealth->currentHealth = playerHealth->maxHealth;
@@ -54,6 +63,7 @@ void PlayerManager::_ActivateUltimate(const std::string& /*team*/) {
 
 void PlayerManager::_DeactivateUltimate(const std::string& /*team*/) {
     if (!ultimateMode) return;
+    SetTurretsUltimate(*this, false);
     if (ultimateParticle) {
         if (ParticlePool* pool = ParticlePool::instance.Get()) pool->StopFire(*ultimateParticle);
         ultimateParticle = {};

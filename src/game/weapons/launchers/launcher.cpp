@@ -197,14 +197,18 @@ void Launcher::Launch(Vec3 position, Quat rotation, float speed, const std::stri
     activeOrder.push_back(id);
 }
 
-void Launcher::ExplodeShot(int id) {
+Ref<LaunchedProjectile> Launcher::TakeShot(int id) {
     const auto found = activeShots.find(id);
-    if (found == activeShots.end()) return;
+    if (found == activeShots.end()) return {};
     const Ref<LaunchedProjectile> projectile = found->second;
     activeShots.erase(found);
     std::erase(activeOrder, id);
+    return projectile;
+}
+
+void Launcher::ExplodeShot(int id) {
     // A sticky grenade destroyed with what it stuck to is only forgotten.
-    if (projectile) projectile->Explode();
+    if (const Ref<LaunchedProjectile> projectile = TakeShot(id)) projectile->Explode();
 }
 
 void Launcher::ForgetShot(int id, const LaunchedProjectile& projectile) {

@@ -15,7 +15,7 @@ class Line;
 
 /// A weapon that lobs or fires one projectile when the aim stick is let go, then reloads. The owner's copy
 /// decides when to fire and when each shot goes off; every client flies its own copy of each shot, known by a
-/// one-byte id in the launcher's registry. The rocket, grenade and sticky grenade launchers are this
+/// one-byte id in the launcher's registry. The rocket, grenade, sticky grenade and sentry launchers are this
 /// mechanism with their own `LauncherProfile`, calls and projectile kinds.
 class Launcher : public Weapon {
 public:
@@ -89,6 +89,8 @@ protected:
                 int id);
     /// The shared receiver of every explode call.
     void ExplodeShot(int id);
+    /// Takes shot `id` out of the registry and the order: empty when it is unknown or gone.
+    Ref<LaunchedProjectile> TakeShot(int id);
     /// The shooter's ultimate mode on this client's copy.
     bool Ultimate() const;
     /// "Red" or "Blue" from a launch call's team byte, and the byte of a player's team.

@@ -8,7 +8,7 @@
 namespace railhead {
 
 void StickyGrenadeLauncher::DeclareCalls(CallTable& calls) const {
-    calls.Add<&StickyGrenadeLauncher::_SyncStickyGrenade>("_SyncStickyGrenade", From::Owner);
+    ThrowingLauncher::DeclareCalls(calls);
     calls.Add<&StickyGrenadeLauncher::_ExplodeGrenade>("_ExplodeGrenade", From::Owner);
     calls.Add<&StickyGrenadeLauncher::_DetonateAnActiveStickyGrenade>("_DetonateAnActiveStickyGrenade",
                                                                       From::Owner);
@@ -18,12 +18,6 @@ void StickyGrenadeLauncher::StartWeapon() {
     Launcher::StartWeapon();
     GameManager* game = GameManager::instance.Get();
     if (game && game->detonateButton && (IsMine() || game->training)) game->detonateButton->SetActive(true);
-}
-
-void StickyGrenadeLauncher::SendLaunch(Vec3 position, Quat rotation, float speed, bool ultimateShot, int id) {
-    Call<&StickyGrenadeLauncher::_SyncStickyGrenade>(
-        Target::All, position, rotation, speed, TeamByteOf(playerManager.Get()),
-        static_cast<std::uint8_t>(ultimateShot ? 1 : 0), static_cast<std::uint8_t>(id));
 }
 
 void StickyGrenadeLauncher::ExplodeGrenade(int id) {
@@ -49,11 +43,6 @@ Routine StickyGrenadeLauncher::_DetonateAll() {
         ExplodeGrenade(activeOrder.front());
         co_await Seconds(kDetonateInterval);
     }
-}
-
-void StickyGrenadeLauncher::_SyncStickyGrenade(Vec3 position, Quat rotation, float velocity,
-                                               std::uint8_t team, std::uint8_t ultimate, std::uint8_t id) {
-    Launch(position, rotation, velocity, TeamOfByte(team), ultimate != 0, id);
 }
 
 void StickyGrenadeLauncher::_ExplodeGrenade(std::uint8_t id) {

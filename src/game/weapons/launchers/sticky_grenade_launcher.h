@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/match/damage/weapon_bytes.h"
-#include "game/weapons/launchers/launcher.h"
+#include "game/weapons/launchers/throwing_launcher.h"
 
 namespace railhead {
 
@@ -26,11 +26,11 @@ inline constexpr LauncherProfile kStickyGrenadeLauncher{
 
 /// Fires grenades that stick where they land until the special button sets them off, oldest first; past the
 /// cap, each new one sets the oldest off.
-class StickyGrenadeLauncher : public Launcher {
+class StickyGrenadeLauncher : public ThrowingLauncher {
 public:
     static constexpr float kDetonateInterval = 0.25f;
 
-    StickyGrenadeLauncher() : Launcher(kStickyGrenadeLauncher) {}
+    StickyGrenadeLauncher() : ThrowingLauncher(kStickyGrenadeLauncher) {}
 
     void ExplodeGrenade(int id) override;
     /// Sets every grenade out off, one every `kDetonateInterval`, oldest first.
@@ -39,15 +39,12 @@ public:
     void RemoveActiveStickies() { RemoveActiveShots(); }
 
     // Remote calls from the owner, to every client.
-    void _SyncStickyGrenade(Vec3 position, Quat rotation, float velocity, std::uint8_t team,
-                            std::uint8_t ultimate, std::uint8_t id);
     void _ExplodeGrenade(std::uint8_t id);
     void _DetonateAnActiveStickyGrenade(std::uint8_t id);
 
 protected:
     void StartWeapon() override;
     void DeclareCalls(CallTable& calls) const override;
-    void SendLaunch(Vec3 position, Quat rotation, float speed, bool ultimateShot, int id) override;
     void SendDetonate(int id) override;
     LaunchedProjectile& Take(bool ultimateShot) override;
 

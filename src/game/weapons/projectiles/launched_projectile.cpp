@@ -77,8 +77,7 @@ void LaunchedProjectile::Explode() {
 }
 
 void LaunchedProjectile::ReturnToPool() {
-    // A free projectile is always switched off, so one that is off is back already.
-    if (!GetObject().IsActiveSelf()) return;
+    if (!IsOut()) return;
     if (ProjectilePool* pool = ProjectilePool::instance.Get()) {
         AppendTo(*pool);
         GetObject().SetParent(&pool->GetObject(), Keep::WorldPose);

@@ -53,7 +53,7 @@ public:
     /// Goes off here and now on this client.
     void Explode();
     /// Back into its list of the pool, under the pool, switched off; without the pool, only switched off.
-    void ReturnToPool();
+    virtual void ReturnToPool();
 
 protected:
     void OnEnable() override;
@@ -65,6 +65,8 @@ protected:
     virtual void AfterExplosion() { ReturnToPool(); }
     /// Appends a record of this projectile to the pool's list of its kind.
     virtual void AppendTo(ProjectilePool& pool) = 0;
+    /// Away from the pool. A free projectile is always switched off, and by default one that is off is free.
+    virtual bool IsOut() const { return GetObject().IsActiveSelf(); }
     /// Whether the team of this shot is the local player's.
     bool LocalTeam() const;
     void ColourTrail();

@@ -57,12 +57,13 @@ void Turret::Start() {
     // A copy made after the spawn call, for a player who came back, learns its owner from the network.
     if (const Ref<RoomPlayer> ownerPlayer = Owner())
         TakeOwnerAndTeam(ownerPlayer->Actor(), ownerPlayer->GetTeam());
+    for (const char* key : {profile_.maxHealthKey, profile_.damageKey, profile_.startTimerKey}) {
+        if (key && !title::Integer(key))
+            return log::Warning("The title data lacks {}; {} will never start", key, GetObject().Path());
+    }
+    if (profile_.maxHealthKey) maxHealth = health = *title::Integer(profile_.maxHealthKey);
     const std::optional<int> amount = title::Integer(profile_.damageKey);
     const std::optional<int> startTimer = title::Integer(profile_.startTimerKey);
-    if (!amount || !startTimer) {
-        return log::Warning("The title data lacks {} or {}; {} will never start", profile_.damageKey,
-                            profile_.startTimerKey, GetObject().Path());
-    }
     // Kept in a byte, as every hit travels.
     damage = static_cast<std::uint8_t>(*amount);
     sentrygun_starttimer = static_cast<float>(*startTimer);
@@ -260,7 +261,11 @@ void Turret::Remove() {
         explosion.SetPosition(GetObject().Position());
         explosion.SetActive(true);
     }
-    if (IsMine()) NetworkDestroy(GetObject());
+    if (IsMine()) Dispose();
+}
+
+void Turret::Dispose() {
+    NetworkDestroy(GetObject());
 }
 
 void Turret::OnTriggerEnter(Collider& other) {

@@ -24,6 +24,8 @@ struct TurretProfile {
     const char* victimName;
     /// Match experience for whoever destroys one.
     int experience;
+    /// Sets `health` and `maxHealth` at creation; without it the template's values stand.
+    const char* maxHealthKey = nullptr;
 };
 
 /// A placed, damageable turret. Every copy starts up on its own timer; the owner's copy alone scans, picks a
@@ -89,7 +91,9 @@ protected:
     /// The kind's own routines, on the owner's copy, when the start-up ends.
     virtual void OnActivated() {}
     /// Removes the turret: for good on the owner's copy, with its explosion on this client.
-    virtual void Remove();
+    void Remove();
+    /// On the owner's copy: takes the turret away for every client.
+    virtual void Dispose();
     /// This client is the one that placed it.
     bool IsOwnersClient() const;
     /// The opponents of the local player, by team name.
