@@ -38,6 +38,8 @@ using harness::Trigger;
 struct Bounds {
     int least = 0;
     int most = 0;
+    /// What every shot deals, where that is fixed: the total is a whole number of them.
+    int step = 1;
 };
 
 /// A round's damage from the title data, read on the shooter's client: `shots` is what the round spent.
@@ -58,7 +60,7 @@ Bounds Fixed(const char* normal, const char* ultimate, bool inUltimate, float sh
     const std::optional<int> value = title::Integer(inUltimate ? ultimate : normal);
     if (!value) throw std::runtime_error(fmt::format("no title data for {}", normal));
     const int dealt = std::min(100, static_cast<int>(std::lround(shots)) * *value);
-    return {dealt, dealt};
+    return {dealt, dealt, *value};
 }
 
 /// An explosion deals the title data's value at the chest, and a seventh of it at the edge of its fall-off.
@@ -87,6 +89,9 @@ struct Row {
     /// How long after the round its hits have all landed.
     std::chrono::milliseconds lands;
     Deals deals;
+    /// For a weapon whose ultimate strengthens what already stands: how long its shot takes to stand. Its
+    /// ultimate begins then, rather than before the round, and only what comes after counts.
+    std::chrono::milliseconds stands{};
 };
 
 // Cadences: the rifle fires every 0.11 s, the carbine every 0.14 s, the rotary gun every 0.13 s, the scatter
@@ -140,6 +145,17 @@ const Row kRows[] = {
      [](bool ultimate, float shots) {
          return Fixed(title::kAutobowDamage, title::kAutobowDamageUltimate, ultimate, shots);
      }},
+    // The throw becomes a turret where it lands, which fires every 0.5 s once its start time is up, each shot
+    // of the title data's value: at most four in the two seconds, and no fewer than three once it stands.
+    // The ultimate doubles the turrets standing when it begins.
+    {"SentryLauncher", weapon_bytes::kMiniSentryGun, Trigger::Lob, 100, 300ms, 1, 1, 5, 14, 2000ms,
+     [](bool ultimate, float /*shots*/) {
+         const std::optional<int> value = title::Integer(title::kMiniSentryGunDamage);
+         if (!value) throw std::runtime_error("no title data for the mini sentry gun");
+         const int shot = (ultimate ? 2 : 1) * *value;
+         return Bounds{(ultimate ? 3 : 1) * shot, std::min(100, 4 * shot), shot};
+     },
+     600ms},
 };
 
 /// Blue's shooter, Red's target straight ahead of it, and a Blue team-mate beside the target.
@@ -257,8 +273,12 @@ protected:
         room[kShooter].Do([] { UltimateManager::instance->DeactivateUltimate(); });
         room.cluster.Run(0.3s);
     }
-    /// Until no shot is in flight and nothing burns on any client, and a fallen target is back.
+    /// Until no shot is in flight and nothing burns on any client, and a fallen target is back. What the
+    /// shooter's launcher still has standing is taken back first.
     void Settle() {
+        room[kShooter].Do([] {
+            if (const Ref<Launcher> launcher = Own().Get<Launcher>()) launcher->RemoveActiveShots();
+        });
         room.Await(
             [&] {
                 return std::ranges::all_of(kEveryone, [&](std::size_t viewer) {
@@ -322,13 +342,21 @@ TEST_F(Arsenal, EveryOperatorsCadenceRangeDamageAndAmmunitionWallsTeamMatesAndKi
         for (const bool ultimate : {false, true}) {
             SCOPED_TRACE(ultimate ? "ultimate" : "normal");
             Place(row.near);
-            if (ultimate) {
+            const auto beginUltimate = [&] {
                 BeginUltimate();
                 EXPECT_FLOAT_EQ(Ammo(), 2 * kit.ammo);
-            }
+            };
+            const bool standsFirst = row.stands.count() > 0;
+            if (ultimate && !standsFirst) beginUltimate();
             const float before = Ammo();
-            Shoot(row);
+            Pull(row);
             const float spent = before - Ammo();
+            if (ultimate && standsFirst) {
+                room.cluster.Run(row.stands);
+                beginUltimate();
+                room[kTarget].Do([] { Own().Get<PlayerHealth>()->currentHealth = 100; });
+            }
+            room.cluster.Run(row.lands);
             EXPECT_GE(spent, row.leastSpent);
             EXPECT_LE(spent, row.mostSpent);
             const Bounds expected = room[kShooter].Do([&] { return row.deals(ultimate, spent); });
@@ -336,6 +364,7 @@ TEST_F(Arsenal, EveryOperatorsCadenceRangeDamageAndAmmunitionWallsTeamMatesAndKi
             const int dealt = 100 - seen.front();
             EXPECT_GE(dealt, expected.least) << spent;
             EXPECT_LE(dealt, expected.most) << spent;
+            if (dealt < 100) EXPECT_EQ(dealt % expected.step, 0) << dealt;
             EXPECT_THAT(seen, testing::Each(seen.front()));
             EXPECT_THAT(HealthSeen(kMate), testing::Each(100));
             if (ultimate) EndUltimate();
