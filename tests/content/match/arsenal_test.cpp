@@ -42,121 +42,148 @@ struct Bounds {
     int step = 1;
 };
 
+struct Row;
 /// A round's damage from the title data, read on the shooter's client: `shots` is what the round spent.
-using Deals = Bounds (*)(bool ultimate, float shots);
-
-/// Each shot deals a roll of the title-data range `normal` (or `ultimate`), divided by `farthest` at
-/// worst and `nearest` at best.
-Bounds Rolled(const char* normal, const char* ultimate, bool inUltimate, float shots, int nearest = 1,
-              int farthest = 1) {
-    const std::optional<DamageConfig> range = title::Range(inUltimate ? ultimate : normal);
-    if (!range) throw std::runtime_error(fmt::format("no title data for {}", normal));
-    const int count = static_cast<int>(std::lround(shots));
-    return {count * (range->min / farthest), std::min(100, count * (range->max / nearest))};
-}
-
-/// Each shot deals the title-data integer `normal` (or `ultimate`) exactly.
-Bounds Fixed(const char* normal, const char* ultimate, bool inUltimate, float shots) {
-    const std::optional<int> value = title::Integer(inUltimate ? ultimate : normal);
-    if (!value) throw std::runtime_error(fmt::format("no title data for {}", normal));
-    const int dealt = std::min(100, static_cast<int>(std::lround(shots)) * *value);
-    return {dealt, dealt, *value};
-}
-
-/// An explosion deals the title data's value at the chest, and a seventh of it at the edge of its fall-off.
-Bounds Exploded(bool inUltimate, float /*shots*/) {
-    const std::optional<int> value =
-        title::Integer(inUltimate ? title::kExplosionDamageUltimate : title::kExplosionDamage);
-    if (!value) throw std::runtime_error("no title data for the explosion");
-    return {*value / 7, std::min(100, *value)};
-}
+using Deals = Bounds (*)(const Row& row, bool ultimate, float shots);
 
 struct Row {
     const char* name;
     std::uint8_t weapon;
     Trigger trigger;
     /// How far the look stick is pulled toward the target, and how long it is held for one round.
-    float drag;
-    std::chrono::milliseconds held;
+    float drag = 150;
+    std::chrono::milliseconds held{300};
     /// The ammunition that one round spends. A weapon that reloads is worked twice in a row, and the second
     /// pull, within the reload, fires nothing.
-    float leastSpent;
-    float mostSpent;
+    float leastSpent = 1;
+    float mostSpent = 1;
     /// The target is hurt `near` ahead, and nothing is hurt `far` ahead; a `far` of 0 stands for a shot
     /// that flies for its whole lifetime, past any open ground there is to stand on.
-    float near;
-    float far;
+    float near = 3;
+    float far = 0;
     /// How long after the round its hits have all landed.
-    std::chrono::milliseconds lands;
+    std::chrono::milliseconds lands{300};
+    /// The title data that the weapon reads for its damage, normal and ultimate, and what a round makes of
+    /// it.
+    const char* damageKey;
+    const char* ultimateKey;
     Deals deals;
+    /// What a hit's roll is divided by at `near`, at least and at most.
+    int nearest = 1;
+    int farthest = 1;
     /// For a weapon whose ultimate strengthens what already stands: how long its shot takes to stand. Its
     /// ultimate begins then, rather than before the round, and only what comes after counts.
     std::chrono::milliseconds stands{};
 };
 
+const char* Key(const Row& row, bool ultimate) {
+    return ultimate ? row.ultimateKey : row.damageKey;
+}
+
+std::runtime_error NoTitleData(const Row& row) {
+    return std::runtime_error(fmt::format("the title data has no {}", row.damageKey));
+}
+
+/// `count` hits, each of a roll of the title data's range divided as the row says.
+Bounds Rolls(const Row& row, bool ultimate, int count) {
+    const std::optional<DamageConfig> range = title::Range(Key(row, ultimate));
+    if (!range) throw NoTitleData(row);
+    return {count * (range->min / row.farthest), std::min(100, count * (range->max / row.nearest))};
+}
+
+/// Every shot spent hits once.
+Bounds EachShotRolls(const Row& row, bool ultimate, float shots) {
+    return Rolls(row, ultimate, static_cast<int>(std::lround(shots)));
+}
+
+/// Four pellets, five with the title data's extra one, all on the target at `near`.
+Bounds Pellets(const Row& row, bool ultimate, float /*shots*/) {
+    return Rolls(row, ultimate, title::Text(title::kShotgunExtraBullet) == "true" ? 5 : 4);
+}
+
+/// A cycle every 0.1 s once it lights, for at least half of the second held, and the first tick of the burn.
+Bounds Cycles(const Row& row, bool ultimate, float /*shots*/) {
+    const Bounds cycle = Rolls(row, ultimate, 1);
+    return {5 * cycle.least, std::min(100, 10 * cycle.most + 5)};
+}
+
+/// Every shot spent hits with the title data's integer.
+Bounds EachShotFixed(const Row& row, bool ultimate, float shots) {
+    const std::optional<int> value = title::Integer(Key(row, ultimate));
+    if (!value) throw NoTitleData(row);
+    const int dealt = std::min(100, static_cast<int>(std::lround(shots)) * *value);
+    return {dealt, dealt, *value};
+}
+
+/// An explosion deals the title data's value at the chest, and a seventh of it at the edge of its fall-off.
+Bounds Explodes(const Row& row, bool ultimate, float /*shots*/) {
+    const std::optional<int> value = title::Integer(Key(row, ultimate));
+    if (!value) throw NoTitleData(row);
+    return {*value / 7, std::min(100, *value)};
+}
+
+/// The turret fires every 0.5 s once its start time is up, each shot of the title data's value, doubled by
+/// the ultimate: at most four in two seconds, and no fewer than three once it stands.
+Bounds TurretShots(const Row& row, bool ultimate, float /*shots*/) {
+    const std::optional<int> value = title::Integer(row.damageKey);
+    if (!value) throw NoTitleData(row);
+    const int shot = (ultimate ? 2 : 1) * *value;
+    return {(ultimate ? 3 : 1) * shot, std::min(100, 4 * shot), shot};
+}
+
 // Cadences: the rifle fires every 0.11 s, the carbine every 0.14 s, the rotary gun every 0.13 s, the scatter
 // gun every 0.12 s, the blaster 0.3 s after the pull and then every 0.4 s; the flame drains 5 a second; the
-// automatic bow looses at 0.3 s and 0.9 s. The rest fire once per release and then reload.
+// automatic bow looses at 0.3 s and 0.9 s; the turret of a thrown sentry fires every 0.5 s. The rest fire
+// once per release and then reload.
+// clang-format off
 const Row kRows[] = {
-    {"AssaultRifle", weapon_bytes::kAssaultRifle, Trigger::Hold, 150, 500ms, 4, 6, 3, 10, 300ms,
-     [](bool ultimate, float shots) {
-         return Rolled(title::kArDamage, title::kArDamageUltimate, ultimate, shots);
-     }},
-    // Four pellets, five with the title data's extra one, all on the target at this distance; each of a
-    // roll divided by the two to three units from the muzzle to the target.
-    {"Shotgun", weapon_bytes::kShotgun, Trigger::Release, 150, 300ms, 1, 1, 3, 7, 300ms,
-     [](bool ultimate, float /*shots*/) {
-         const float pellets = title::Text(title::kShotgunExtraBullet) == "true" ? 5 : 4;
-         return Rolled(title::kShotgunDamage, title::kShotgunDamageUltimate, ultimate, pellets, 2, 3);
-     }},
-    {"AK47", weapon_bytes::kAK47, Trigger::Hold, 150, 500ms, 3, 5, 3, 10, 300ms,
-     [](bool ultimate, float shots) {
-         return Rolled(title::kAk47Damage, title::kAk47DamageUltimate, ultimate, shots);
-     }},
-    {"Minigun", weapon_bytes::kMinigun, Trigger::Hold, 150, 500ms, 3, 5, 3, 12.5f, 300ms,
-     [](bool ultimate, float shots) {
-         return Rolled(title::kMinigunDamage, title::kMinigunDamageUltimate, ultimate, shots);
-     }},
+    {.name = "AssaultRifle", .weapon = weapon_bytes::kAssaultRifle, .trigger = Trigger::Hold,
+     .held = 500ms, .leastSpent = 4, .mostSpent = 6, .far = 10,
+     .damageKey = title::kArDamage, .ultimateKey = title::kArDamageUltimate, .deals = EachShotRolls},
+    // Each pellet's roll is divided by the two to three units from the muzzle to the target.
+    {.name = "Shotgun", .weapon = weapon_bytes::kShotgun, .trigger = Trigger::Release,
+     .far = 7,
+     .damageKey = title::kShotgunDamage, .ultimateKey = title::kShotgunDamageUltimate, .deals = Pellets,
+     .nearest = 2, .farthest = 3},
+    {.name = "AK47", .weapon = weapon_bytes::kAK47, .trigger = Trigger::Hold,
+     .held = 500ms, .leastSpent = 3, .mostSpent = 5, .far = 10,
+     .damageKey = title::kAk47Damage, .ultimateKey = title::kAk47DamageUltimate, .deals = EachShotRolls},
+    {.name = "Minigun", .weapon = weapon_bytes::kMinigun, .trigger = Trigger::Hold,
+     .held = 500ms, .leastSpent = 3, .mostSpent = 5, .far = 12.5f,
+     .damageKey = title::kMinigunDamage, .ultimateKey = title::kMinigunDamageUltimate, .deals = EachShotRolls},
     // Its roll is divided by the whole units from the muzzle to the hit: two at this distance.
-    {"Buttercup", weapon_bytes::kButtercup, Trigger::Hold, 150, 500ms, 4, 6, 3, 8, 300ms,
-     [](bool ultimate, float shots) {
-         return Rolled(title::kButtercupDamage, title::kButtercupDamageUltimate, ultimate, shots, 2, 2);
-     }},
-    {"Bulldog", weapon_bytes::kBulldog, Trigger::Hold, 150, 800ms, 2, 3, 3, 9, 300ms,
-     [](bool ultimate, float shots) {
-         return Rolled(title::kBulldogDamage, title::kBulldogDamageUltimate, ultimate, shots);
-     }},
-    {"GrenadeLauncher", weapon_bytes::kGrenade, Trigger::Lob, 150, 300ms, 1, 1, 5, 14, 3000ms, Exploded},
-    {"StickyGrenadeLauncher", weapon_bytes::kStickyGrenade, Trigger::Detonate, 200, 300ms, 1, 1, 5, 14,
-     2500ms, Exploded},
-    {"RocketLauncher", weapon_bytes::kRocket, Trigger::Straight, 300, 300ms, 1, 1, 5, 0, 2000ms, Exploded},
-    // A cycle every 0.1 s once it lights, at least half of the second held, and the first tick of the burn.
-    {"Flamethrower", weapon_bytes::kFlame, Trigger::Hold, 150, 1000ms, 4.8f, 5.2f, 3, 7.5f, 400ms,
-     [](bool ultimate, float /*shots*/) {
-         const Bounds cycle =
-             Rolled(title::kFlamethrowerDamage, title::kFlamethrowerDamageUltimate, ultimate, 1);
-         return Bounds{5 * cycle.least, std::min(100, 10 * cycle.most + 5)};
-     }},
-    {"Bow", weapon_bytes::kBow, Trigger::Release, 150, 300ms, 1, 1, 3, 0, 400ms,
-     [](bool ultimate, float shots) {
-         return Fixed(title::kBowDamage, title::kBowDamageUltimate, ultimate, shots);
-     }},
-    {"Autobow", weapon_bytes::kAutobow, Trigger::Hold, 150, 1000ms, 2, 2, 3, 0, 400ms,
-     [](bool ultimate, float shots) {
-         return Fixed(title::kAutobowDamage, title::kAutobowDamageUltimate, ultimate, shots);
-     }},
-    // The throw becomes a turret where it lands, which fires every 0.5 s once its start time is up, each shot
-    // of the title data's value: at most four in the two seconds, and no fewer than three once it stands.
-    // The ultimate doubles the turrets standing when it begins.
-    {"SentryLauncher", weapon_bytes::kMiniSentryGun, Trigger::Lob, 100, 300ms, 1, 1, 5, 14, 2000ms,
-     [](bool ultimate, float /*shots*/) {
-         const std::optional<int> value = title::Integer(title::kMiniSentryGunDamage);
-         if (!value) throw std::runtime_error("no title data for the mini sentry gun");
-         const int shot = (ultimate ? 2 : 1) * *value;
-         return Bounds{(ultimate ? 3 : 1) * shot, std::min(100, 4 * shot), shot};
-     },
-     600ms},
+    {.name = "Buttercup", .weapon = weapon_bytes::kButtercup, .trigger = Trigger::Hold,
+     .held = 500ms, .leastSpent = 4, .mostSpent = 6, .far = 8,
+     .damageKey = title::kButtercupDamage, .ultimateKey = title::kButtercupDamageUltimate, .deals = EachShotRolls,
+     .nearest = 2, .farthest = 2},
+    {.name = "Bulldog", .weapon = weapon_bytes::kBulldog, .trigger = Trigger::Hold,
+     .held = 800ms, .leastSpent = 2, .mostSpent = 3, .far = 9,
+     .damageKey = title::kBulldogDamage, .ultimateKey = title::kBulldogDamageUltimate, .deals = EachShotRolls},
+    {.name = "GrenadeLauncher", .weapon = weapon_bytes::kGrenade, .trigger = Trigger::Lob,
+     .near = 5, .far = 14, .lands = 3000ms,
+     .damageKey = title::kExplosionDamage, .ultimateKey = title::kExplosionDamageUltimate, .deals = Explodes},
+    {.name = "StickyGrenadeLauncher", .weapon = weapon_bytes::kStickyGrenade, .trigger = Trigger::Detonate,
+     .drag = 200, .near = 5, .far = 14, .lands = 2500ms,
+     .damageKey = title::kExplosionDamage, .ultimateKey = title::kExplosionDamageUltimate, .deals = Explodes},
+    {.name = "RocketLauncher", .weapon = weapon_bytes::kRocket, .trigger = Trigger::Straight,
+     .drag = 300, .near = 5, .lands = 2000ms,
+     .damageKey = title::kExplosionDamage, .ultimateKey = title::kExplosionDamageUltimate, .deals = Explodes},
+    // Its ultimate doubles the turrets standing when it begins.
+    {.name = "SentryLauncher", .weapon = weapon_bytes::kMiniSentryGun, .trigger = Trigger::Lob,
+     .drag = 100, .near = 5, .far = 14, .lands = 2000ms,
+     .damageKey = title::kMiniSentryGunDamage, .ultimateKey = title::kMiniSentryGunDamage, .deals = TurretShots,
+     .stands = 600ms},
+    {.name = "Flamethrower", .weapon = weapon_bytes::kFlame, .trigger = Trigger::Hold,
+     .held = 1000ms, .leastSpent = 4.8f, .mostSpent = 5.2f, .far = 7.5f, .lands = 400ms,
+     .damageKey = title::kFlamethrowerDamage, .ultimateKey = title::kFlamethrowerDamageUltimate, .deals = Cycles},
+    {.name = "Bow", .weapon = weapon_bytes::kBow, .trigger = Trigger::Release,
+     .lands = 400ms,
+     .damageKey = title::kBowDamage, .ultimateKey = title::kBowDamageUltimate, .deals = EachShotFixed},
+    {.name = "Autobow", .weapon = weapon_bytes::kAutobow, .trigger = Trigger::Hold,
+     .held = 1000ms, .leastSpent = 2, .mostSpent = 2, .lands = 400ms,
+     .damageKey = title::kAutobowDamage, .ultimateKey = title::kAutobowDamageUltimate, .deals = EachShotFixed},
 };
+// clang-format on
 
 /// Blue's shooter, Red's target straight ahead of it, and a Blue team-mate beside the target.
 class Arsenal : public testing::Test {
@@ -359,7 +386,7 @@ TEST_F(Arsenal, EveryOperatorsCadenceRangeDamageAndAmmunitionWallsTeamMatesAndKi
             room.cluster.Run(row.lands);
             EXPECT_GE(spent, row.leastSpent);
             EXPECT_LE(spent, row.mostSpent);
-            const Bounds expected = room[kShooter].Do([&] { return row.deals(ultimate, spent); });
+            const Bounds expected = room[kShooter].Do([&] { return row.deals(row, ultimate, spent); });
             const std::vector<int> seen = HealthSeen(kTarget);
             const int dealt = 100 - seen.front();
             EXPECT_GE(dealt, expected.least) << spent;
