@@ -186,7 +186,7 @@ const Row kRows[] = {
 // clang-format on
 
 /// Blue's shooter, Red's target straight ahead of it, and a Blue team-mate beside the target.
-class Arsenal : public testing::Test {
+class MatchArsenal : public testing::Test {
 protected:
     static constexpr std::array kTeams{Team::Blue, Team::Red, Team::Blue};
     static constexpr std::size_t kShooter = 0;
@@ -194,7 +194,7 @@ protected:
     static constexpr std::size_t kMate = 2;
     static constexpr std::array kEveryone{kShooter, kTarget, kMate};
 
-    Arsenal() : room(3, {.maxPlayers = 6}, GameRegistry()) {
+    MatchArsenal() : room(3, {.maxPlayers = 6}, GameRegistry()) {
         room.GiveTitleData();
         StartMatch(room, kTeams, "Westland",
                    [](Object&, std::size_t i) { Rooms().SetNickname(fmt::format("Rider{}", i + 1)); });
@@ -355,7 +355,7 @@ protected:
     Vec3 way{};
 };
 
-TEST_F(Arsenal, EveryOperatorsCadenceRangeDamageAndAmmunitionWallsTeamMatesAndKillFeed) {
+TEST_F(MatchArsenal, EveryOperatorsCadenceRangeDamageAndAmmunitionWallsTeamMatesAndKillFeed) {
     for (const OperatorKit& kit : Operators()) {
         SCOPED_TRACE(kit.name);
         const auto found = std::ranges::find(kRows, std::string_view(kit.name), &Row::name);
