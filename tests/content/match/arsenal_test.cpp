@@ -433,6 +433,7 @@ TEST_F(MatchArsenal, EveryOperatorsCadenceRangeDamageAndAmmunitionWallsTeamMates
         room.Await([&] { return Dead(kTarget); }, row.lands + 1s);
         room.cluster.Run(0.3s);
         const std::string icon = room[kShooter].Do([&] { return IndexManager::GetWeaponIcon(row.weapon); });
+        EXPECT_FALSE(icon.empty());
         for (const std::size_t viewer : kEveryone)
             EXPECT_EQ(NewestKill(viewer), (std::array<std::string, 3>{"Rider1", "Rider2", icon})) << viewer;
         EXPECT_THAT(HealthSeen(kMate), testing::Each(100));
