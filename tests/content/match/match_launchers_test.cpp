@@ -623,30 +623,32 @@ protected:
     Vec3 Side() const { return {-way.z, 0, way.x}; }
 };
 
-TEST_F(MatchSentryLauncher, TheEleventhThrowRecallsTheOldestWhoseTurretVanishesForEveryone) {
+TEST_F(MatchSentryLauncher, AThrowPastTheCapRecallsTheOldestWhoseTurretVanishesForEveryone) {
+    constexpr int kCap = kSentryLauncher.MaxActiveStickyGrenades;
+    const auto cap = static_cast<std::size_t>(kCap);
     EXPECT_FALSE(Hand().IsVisible("DetonateButton"));
     room[kShooter].Do([] { EXPECT_TRUE(Own().Get<PlayerMove>()->aimAssist); });
-    for (int shot = 0; shot < 10; ++shot) Throw(shot);
+    for (int shot = 0; shot < kCap; ++shot) Throw(shot);
     room.cluster.Run(2s);
     for (const std::size_t viewer : {kShooter, kTarget, kMate})
-        EXPECT_EQ(Turrets(viewer).size(), 10u) << viewer;
+        EXPECT_EQ(Turrets(viewer).size(), cap) << viewer;
     // Only the shooter keeps its throws; elsewhere each went back to the pool as it landed.
-    EXPECT_EQ(Out(kShooter), (std::pair<std::size_t, std::size_t>{10, 0}));
+    EXPECT_EQ(Out(kShooter), (std::pair<std::size_t, std::size_t>{cap, 0}));
     EXPECT_EQ(Out(kTarget), (std::pair<std::size_t, std::size_t>{0, 0}));
 
     const int oldest = room[kShooter].Do([] { return OwnSentries().activeStickyOrder.front(); });
     const Vec3 oldestAt = TurretOf(oldest)->GetObject().Position();
-    Throw(10);
+    Throw(kCap);
     EXPECT_FALSE(TurretOf(oldest));
     room.cluster.Run(2s);
-    EXPECT_FLOAT_EQ(Ammo(), 1);
+    EXPECT_FLOAT_EQ(Ammo(), 12 - kCap - 1);
     room[kShooter].Do([&] {
         EXPECT_FALSE(OwnSentries().activeShots.contains(oldest));
-        EXPECT_EQ(OwnSentries().activeStickyOrder.size(), 10u);
+        EXPECT_EQ(OwnSentries().activeStickyOrder.size(), cap);
     });
     for (const std::size_t viewer : {kShooter, kTarget, kMate}) {
         const auto turrets = Turrets(viewer);
-        EXPECT_EQ(turrets.size(), 10u) << viewer;
+        EXPECT_EQ(turrets.size(), cap) << viewer;
         room[viewer].Do([&] {
             for (const Ref<MiniSentryGun>& turret : turrets)
                 EXPECT_GT(glm::distance(turret->GetObject().Position(), oldestAt), 0.01f) << viewer;

@@ -481,10 +481,10 @@ TEST_F(MatchStation, OnlyOpponentsHurtItAndTheOneWhoDestroysItGainsItsExperience
     const std::vector<int> xpBefore{xp(0), xp(1), xp(2)};
     const std::vector<std::size_t> numbersBefore{Numbers(0), Numbers(1), Numbers(2)};
 
-    Hit(kMate, 100);
-    EXPECT_THAT(HealthSeen(), testing::Each(300));
-    Hit(kBearer, 100);
-    EXPECT_THAT(HealthSeen(), testing::Each(200));
+    Hit(kMate, 50);
+    EXPECT_THAT(HealthSeen(), testing::Each(150));
+    Hit(kBearer, 50);
+    EXPECT_THAT(HealthSeen(), testing::Each(100));
     // The number shows where the hit was dealt only.
     EXPECT_EQ(Numbers(kBearer), numbersBefore[kBearer] + 1);
     EXPECT_EQ(Numbers(kShooter), numbersBefore[kShooter]);
@@ -493,11 +493,11 @@ TEST_F(MatchStation, OnlyOpponentsHurtItAndTheOneWhoDestroysItGainsItsExperience
         EXPECT_FLOAT_EQ(
             SecondaryManager::instance->miniReplenisherManager->localReplenisher->Get<MiniReplenisher>()
                 ->foreground->fillAmount,
-            200.0f / 300);
+            100.0f / 150);
     });
 
-    Hit(kBearer, 100);
-    Hit(kBearer, 120);
+    Hit(kBearer, 50);
+    Hit(kBearer, 60);
     for (std::size_t viewer = 0; viewer < kTeams.size(); ++viewer) {
         SCOPED_TRACE(viewer);
         EXPECT_TRUE(Stations(viewer).empty());
@@ -527,7 +527,7 @@ TEST_F(MatchStation, ACopyThatMissedTheSpawnCallTakesItsOwnerAndSideFromTheNetwo
     }
     Hit(kMate, 50);
     Hit(kBearer, 50);
-    EXPECT_THAT(HealthSeen(), testing::Each(250));
+    EXPECT_THAT(HealthSeen(), testing::Each(100));
 }
 
 TEST_F(MatchStation, ItHealsTheOwnersTeamMatesInItsReachAndNotItsOpponents) {

@@ -22,12 +22,12 @@ namespace {
 
 using namespace kit;
 
-constexpr int kHealth = 300;
+constexpr int kHealth = 150;
 /// The station stands half a unit above the floor, on its legs; the body is measured from its origin.
 constexpr float kBodyRadius = 0.45f;
 constexpr float kBodyHeight = 1.1f;
 constexpr float kFloorBelow = 0.5f;
-constexpr float kZoneRadius = 2.5f;
+constexpr float kZoneRadius = 2;
 constexpr float kCanvasHeight = 1.7f;
 constexpr Vec2 kCanvasSize{200, 70};
 

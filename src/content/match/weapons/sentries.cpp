@@ -41,6 +41,8 @@ constexpr float kBarWidth = 150;
 constexpr float kAimLineWidth = 0.04f;
 
 constexpr int kMiniHealth = 40;
+/// Within the reach of its ray, so that whoever it turns to can be hit.
+constexpr float kMiniScanRadius = 8;
 constexpr Vec3 kMiniBodySize{0.7f, 1, 0.7f};
 constexpr Vec3 kMiniMuzzle{0, 0.7f, 0.62f};
 constexpr float kMiniCanvasHeight = 1.6f;
@@ -70,6 +72,7 @@ struct TurretLook {
     /// The health and start-up bars' width on the overhead canvas.
     float barWidth;
     int health;
+    float scanRadius;
     /// How far below its origin the ground is: a mini turret stands where the middle of its thrown sentry
     /// came to rest.
     float ground = 0;
@@ -81,7 +84,8 @@ constexpr TurretLook kSentryGunLook{.headModel = "deployables/sentry_head",
                                     .muzzle = kMuzzle,
                                     .canvasHeight = kCanvasHeight,
                                     .barWidth = kBarWidth,
-                                    .health = kHealth};
+                                    .health = kHealth,
+                                    .scanRadius = kScanRadius};
 constexpr TurretLook kMiniSentryGunLook{.headModel = "deployables/mini_sentry_head",
                                         .baseModel = "deployables/mini_sentry_base",
                                         .body = kMiniBodySize,
@@ -89,6 +93,7 @@ constexpr TurretLook kMiniSentryGunLook{.headModel = "deployables/mini_sentry_he
                                         .canvasHeight = kMiniCanvasHeight,
                                         .barWidth = kMiniBarWidth,
                                         .health = kMiniHealth,
+                                        .scanRadius = kMiniScanRadius,
                                         .ground = kMiniSentryRadius};
 
 /// A networked turret on the "Destroyable" layer with its head, muzzle, aim line, cart trigger and overhead
@@ -132,7 +137,7 @@ Kind& BuildTurret(Object& root, const TurretLook& look, auto&& configure) {
     Kind& turret = root.Add<Kind>([&](Kind& added) {
         added.health = look.health;
         added.maxHealth = look.health;
-        added.scanRadius = kScanRadius;
+        added.scanRadius = look.scanRadius;
         added.scanSpeed = kScanSpeed;
         added.head = head;
         added.firePoint = firePoint;

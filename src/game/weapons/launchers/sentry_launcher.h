@@ -6,10 +6,12 @@
 
 namespace railhead {
 
-/// The sticky grenade launcher's aim, reload, cap and arc, with the turret's weapon byte.
+/// The sticky grenade launcher's aim, reload and arc, with the turret's weapon byte and a cap of its own: a
+/// few turrets out at once, not ten.
 inline constexpr LauncherProfile kSentryLauncher = [] {
     LauncherProfile profile = kStickyGrenadeLauncher;
     profile.weaponByte = weapon_bytes::kMiniSentryGun;
+    profile.MaxActiveStickyGrenades = 3;
     return profile;
 }();
 
