@@ -103,7 +103,8 @@ constexpr int kStickyBatch = 3;
 constexpr float kShieldHold = 1.0f;
 /// It swings the pick at an opponent this near, in units.
 constexpr float kMeleeReach = 1.8f;
-/// A preview that stands blocked this long, in seconds, is placed with the place button where it stands; and
+/// A preview that stands blocked this long, in seconds, is placed with the place button where it stands (the
+/// turret goes down anyway, the station waits for a clear spot); and
 /// it looks this long at what a press of its own has done before it presses again.
 constexpr float kBlockedPatience = 1.5f;
 constexpr float kPressRest = 0.5f;

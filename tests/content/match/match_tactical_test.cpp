@@ -463,6 +463,11 @@ TEST_F(MatchStation, AnUntaggedColliderInThePreviewHoldsThePlacementUntilTheLast
     Press();
     EXPECT_TRUE(HasPreview(kShooter));
     EXPECT_TRUE(Stations(kShooter).empty());
+    // Nor does the place button put it down on a blocked spot.
+    Hand(kShooter).Press("PlaceReplenisherButton");
+    room.cluster.Run(0.2s);
+    EXPECT_TRUE(HasPreview(kShooter));
+    EXPECT_TRUE(Stations(kShooter).empty());
 
     pull("Post");
     EXPECT_FALSE(clear());

@@ -12,9 +12,10 @@ void MiniReplenisherManager::SpawnReplenisherBlueprint() {
     PlacementFeedback();
 }
 
+// Only on a clear spot, as the second press of the item's own button.
 void MiniReplenisherManager::SpawnReplenisher() {
     PlayerManager* avatar = LocalAvatar();
-    if (!isPlaceable || !avatar) return;
+    if (!isPlaceable || !avatar || !onGround) return;
     avatar->SpawnReplenisher();
     PlacementFeedback();
 }
