@@ -150,5 +150,34 @@ TEST_F(PickersInAMatch, TheEndOfAMatchBooksItsResultExperienceAndWeaponFiguresOn
     });
 }
 
+// Five short of level 5, which brings the flamethrower: whatever the match awards takes the player there.
+TEST(LevelsInAMatch, ALevelEarnedInAMatchUnlocksItsOperatorAndKeepsItThroughARestart) {
+    harness::RoadToMatch road{
+        {.seed = 3,
+         .players = 1,
+         .account = {.level = 4,
+                     .records = {{"Experience", R"({"currentLevel":4,"currentExperience":795})"}}},
+         .bots = 5}};
+    harness::GameClient& player = Launched(road);
+    const auto flamethrower = [&] {
+        return player.Do([] {
+            return std::pair{LevelManager::instance->currentLevel,
+                             WeaponSelectionManager::instance->Tile("Flamethrower")->isUnlocked};
+        });
+    };
+    EXPECT_EQ(flamethrower(), (std::pair{4, false}));
+    road.PressPlay();
+    ASSERT_TRUE(road.AwaitFullRoom(kRoundLimit));
+    ASSERT_TRUE(road.VoteAndAwaitMap(kRoundLimit));
+    ASSERT_TRUE(road.AwaitSpawn());
+    ASSERT_TRUE(road.PlayToEnd());
+    EXPECT_EQ(flamethrower(), (std::pair{5, true}));
+
+    player.Restart();
+    player.GoToMenu();
+    EXPECT_EQ(flamethrower(), (std::pair{5, true}));
+    EXPECT_EQ(road.Game().ErrorCount(), 0);
+}
+
 }  // namespace
 }  // namespace railhead
