@@ -90,7 +90,9 @@ void AddClock(Widget& row, CountdownTimer& timer) {
     Image& plate = AddPlate(row, "Clock", {.size = {184, 80}});
     // The timer writes whole seconds here and minutes with seconds into `Text2`.
     Text& seconds = AddLabel(plate, {}, kHudText, {.size = {0, 0}});
+    seconds.GetObject().name = "Seconds";
     seconds.opacity = 0;
+    seconds.style.mayBeCut = true;
     timer.Text = seconds;
     timer.Text2 = AddLabel(plate, "03:00", Centred(Sized(kHeading, 54)));
     timer.timeFormat = true;

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "engine/navigation/bezier_path.h"
 #include "engine/ui/button.h"
 #include "engine/view/camera.h"
@@ -5,9 +7,11 @@
 #include "game/match/game_manager.h"
 #include "game/match/player/photon_transform_view_player.h"
 #include "game/match/player/player_health.h"
+#include "game/match/player/player_manager.h"
 #include "game/match/ultimate_manager.h"
 #include "game/matchmaking/match_making.h"
 #include "game/matchmaking/voting/map_voting_manager.h"
+#include "harness/road_to_match.h"
 #include "online/rooms/rooms_client.h"
 #include "sim/tour/chapters.h"
 #include "sim/tour/tour.h"
@@ -76,6 +80,78 @@ void TourFight(Tour& tour, harness::GameCluster& game, harness::GameClient& play
     tour.Show(*opponent, "map_ultimate_other_side");
 }
 
+/// Every operator fires at the opponent as a hand would fire it, once normally and once with the ultimate
+/// running: a picture in the middle of each shot, and for the sentry launcher of its turret at work.
+void TourArsenal(Tour& tour, harness::GameCluster& game, harness::GameClient& player,
+                 harness::GameClient& opponent) {
+    const auto [from, to] = player.Do([] {
+        const BezierCurve& track = Runtime::Current().Find<BezierPath>()->Curve();
+        const float middle = track.Length() / 2;
+        return std::pair{track.PointAtDistance(middle - 12), track.PointAtDistance(middle - 7.5f)};
+    });
+    harness::UiDriver hand = player.Ui();
+    const Vec2 centre = hand.Find<ui::Widget>("LookStick/Base").ScreenRect().Centre();
+    const auto stand = [&] {
+        player.Do([&] { Own().Get<PhotonTransformViewPlayer>()->Teleport(from); });
+        opponent.Do([&] {
+            Own().Get<PhotonTransformViewPlayer>()->Teleport(to);
+            Own().Get<PlayerHealth>()->currentHealth = 100;
+        });
+        game.Run(0.6s);
+        return player.Do([&] {
+            const Vec3 self = Camera::Main()->WorldToScreen(Own().Position());
+            const Vec3 foe = Camera::Main()->WorldToScreen(to);
+            return Normalized(Vec2(foe.x - self.x, foe.y - self.y));
+        });
+    };
+    const auto shoot = [&](const harness::Pick& pick, const std::string& screen) {
+        const Vec2 toward = stand();
+        const bool lob = pick.trigger == harness::Trigger::Lob || pick.trigger == harness::Trigger::Detonate;
+        const float drag = pick.trigger == harness::Trigger::Hold       ? 150.0f
+                           : pick.trigger == harness::Trigger::Straight ? 250.0f
+                           : lob                                        ? 190.0f
+                                                                        : 150.0f;
+        hand.Down(centre);
+        hand.Move(centre + toward * drag);
+        game.Run(pick.trigger == harness::Trigger::Hold ? 0.6s : 0.4s);
+        if (pick.trigger == harness::Trigger::Hold) {
+            tour.Show(player, screen);
+            hand.Up(centre + toward * drag);
+        } else {
+            hand.Up(centre + toward * drag);
+            game.Run(lob ? 0.5s : 0.12s);
+            if (pick.trigger == harness::Trigger::Detonate) {
+                hand.Press("DetonateButton");
+                game.Run(0.1s);
+            }
+            // The turret stands up, turns to its target and fires.
+            if (pick.name == "SentryLauncher") game.Run(2.2s);
+            tour.Show(player, screen);
+        }
+        game.Run(1.2s);
+    };
+    for (const harness::Pick& pick : harness::OperatorPicks()) {
+        const std::string name(pick.name);
+        if (!harness::OperatorUnavailable(name).empty()) continue;
+        player.Do([&] { GameManager::instance->SelectOperator(name); });
+        const auto armed = [&] {
+            return player.Do([&] {
+                const GameManager& manager = *GameManager::instance;
+                return manager.localPlayer && manager.localPlayer->Get<PlayerManager>()->weaponPrefab == name;
+            });
+        };
+        if (!game.RunUntil(armed, 5s)) throw std::runtime_error(fmt::format("{} never came", name));
+        game.Run(0.5s);
+        shoot(pick, fmt::format("arsenal_{}", name));
+        player.Do(
+            [] { UltimateManager::instance->AddUltimateProgress(UltimateManager::instance->maxProgress); });
+        game.Run(0.2s);
+        hand.PressKey(Key::Q);
+        game.Run(0.3s);
+        shoot(pick, fmt::format("arsenal_{}_ultimate", name));
+    }
+}
+
 /// Searching alone, the practice question, and a room that fills up to the map vote and the map.
 void TourRoom(Tour& tour) {
     harness::GameCluster game(tour.Stage());
@@ -114,6 +190,13 @@ void TourRoom(Tour& tour) {
     game.Run(0.5s);
     tour.Show(player, "map");
     TourFight(tour, game, player, others);
+    const Team own = player.Do([] { return Rooms().LocalPlayer().GetTeam(); });
+    for (harness::GameClient* other : others) {
+        if (other->Do([] { return Rooms().LocalPlayer().GetTeam(); }) != own) {
+            TourArsenal(tour, game, player, *other);
+            break;
+        }
+    }
 }
 
 /// What the menu says when it cannot let the player search.
