@@ -10,6 +10,7 @@
 #include "engine/physics/collider.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "engine/view/camera.h"
 #include "game/backend/gateway/play_fab_manager.h"
 #include "game/backend/gateway/title_data.h"
 #include "game/backend/progress/weapon_stats_manager.h"
@@ -521,6 +522,27 @@ TEST_F(MatchLaunchers, LeavingTheSceneWithShotsOutAndExplosionsBurningLeavesNoEr
     room.cluster.Run(1s);
     room.Await([&] { return AllSee(3); });
     room.cluster.Run(1s);
+}
+
+// At a desk: the left button held at the target lobs toward it on release, and F sets the grenade off.
+TEST_F(MatchLaunchers, TheMouseLobsAtThePointerAndFSetsTheStickyGrenadeOff) {
+    Arm("StickyGrenadeLauncher");
+    Place(5);
+    const Vec2 pointer = room[kShooter].Do([&] {
+        const Vec3 target = Camera::Main()->WorldToScreen(start + way * 5.0f);
+        return Vec2(target.x, target.y);
+    });
+    harness::UiDriver hand = Hand();
+    hand.Down(pointer, kMouseFinger);
+    room.cluster.Run(0.4s);
+    hand.Up(pointer, kMouseFinger);
+    room.cluster.Run(1.5s);
+    EXPECT_FLOAT_EQ(Ammo(), 11);
+    EXPECT_EQ(Health(kTarget), 100);
+    hand.PressKey(Key::F);
+    room.cluster.Run(1s);
+    EXPECT_LT(Health(kTarget), 100);
+    EXPECT_EQ(Health(kMate), 100);
 }
 
 TEST_F(MatchLaunchers, TheDragSetsTheSpeedOfTheArcsAndTheStickyArcEndsOnTheFirstSurface) {
