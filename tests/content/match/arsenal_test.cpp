@@ -186,61 +186,23 @@ const Row kRows[] = {
 // clang-format on
 
 /// Blue's shooter, Red's target straight ahead of it, and a Blue team-mate beside the target.
-class MatchArsenal : public testing::Test {
+class MatchArsenal : public TargetRange {
 protected:
-    static constexpr std::array kTeams{Team::Blue, Team::Red, Team::Blue};
-    static constexpr std::size_t kShooter = 0;
-    static constexpr std::size_t kTarget = 1;
-    static constexpr std::size_t kMate = 2;
-    static constexpr std::array kEveryone{kShooter, kTarget, kMate};
-
-    MatchArsenal() : room(3, {.maxPlayers = 6}, GameRegistry()) {
-        room.GiveTitleData();
-        StartMatch(room, kTeams, "Westland",
-                   [](Object&, std::size_t i) { Rooms().SetNickname(fmt::format("Rider{}", i + 1)); });
-        const auto [from, to] = room[0].Do([] {
-            const BezierCurve& track = Runtime::Current().Find<BezierPath>()->Curve();
-            return std::pair{track.PointAtDistance(6), track.PointAtDistance(14)};
-        });
-        start = from;
-        way = Normalized(Flat(to - from));
-    }
-
-    static Object& Own() { return *GameManager::instance->localPlayer; }
-
-    /// Swaps the shooter's operator and waits until every client shows it.
+    /// Swaps the shooter's operator once the match's clock has started over, so that the whole table fits in
+    /// one match.
     void Arm(const std::string& name) {
-        // The match's clock starts over, so that the whole table fits in one match.
         room[kShooter].Do([] {
             CountdownTimer& clock = *Runtime::Current().Find<PayloadManager>()->matchTimer;
             if (clock.isTimerCountingDown) clock.StartMasterTimer();
         });
-        const int shooter = room[kShooter].Do([&] {
-            GameManager::instance->SelectOperator(name);
-            return Rooms().LocalPlayer().Actor();
-        });
-        room.Await([&] {
-            return std::ranges::all_of(room.Members(), [&](OneRoom::Member& member) {
-                return member.Do([&] {
-                    const auto avatars = Runtime::Current().FindAll<PlayerManager>();
-                    return avatars.size() == 3 &&
-                           std::ranges::any_of(avatars, [&](const Ref<PlayerManager>& avatar) {
-                               return avatar->playerID == shooter && avatar->weaponPrefab == name;
-                           });
-                });
-            });
-        });
-        room.cluster.Run(0.5s);
+        TargetRange::Arm(name);
     }
     /// The shooter at the start, the target `distance` ahead, the team-mate a little to its side or, given
     /// `mateAhead`, that far ahead in the line of fire; all at full health once every client shows them
     /// there.
     void Place(float distance, float mateAhead = 0) {
-        const Vec3 side{-way.z, 0, way.x};
-        const Vec3 mate = mateAhead > 0 ? start + way * mateAhead : start + way * distance + side * 1.2f;
-        room[kShooter].Do([&] { Own().Get<PhotonTransformViewPlayer>()->Teleport(start); });
-        room[kTarget].Do([&] { Own().Get<PhotonTransformViewPlayer>()->Teleport(start + way * distance); });
-        room[kMate].Do([&] { Own().Get<PhotonTransformViewPlayer>()->Teleport(mate); });
+        Stand(start + way * distance,
+              mateAhead > 0 ? start + way * mateAhead : start + way * distance + Side() * 1.2f);
         room.cluster.Run(1s);
         for (const std::size_t member : kEveryone)
             room[member].Do([] { Own().Get<PlayerHealth>()->currentHealth = 100; });
@@ -259,13 +221,6 @@ protected:
     bool Dead(std::size_t member) {
         return room[member].Do([] { return Own().Get<PlayerHealth>()->dead; });
     }
-    float Ammo() {
-        return room[kShooter].Do([] { return Own().Get<PlayerAmmo>()->currentAmmo; });
-    }
-    harness::UiDriver Hand() {
-        return {room[kShooter].client.GetRuntime(), [this] { room.cluster.Step(); }};
-    }
-
     /// Works the look stick as the row's trigger asks: twice in a row for a weapon that reloads, then the
     /// detonate button if its grenades wait for it.
     void Pull(const Row& row) {
@@ -349,10 +304,6 @@ protected:
             return newest;
         });
     }
-
-    OneRoom room;
-    Vec3 start{};
-    Vec3 way{};
 };
 
 TEST_F(MatchArsenal, EveryOperatorsCadenceRangeDamageAndAmmunitionWallsTeamMatesAndKillFeed) {

@@ -39,63 +39,16 @@ namespace railhead::test {
 namespace {
 
 /// Blue's shooter, Red's target straight ahead, and a Blue team-mate beside the target.
-class MatchFlameAndBows : public testing::Test {
+class MatchFlameAndBows : public TargetRange {
 protected:
-    static constexpr std::array kTeams{Team::Blue, Team::Red, Team::Blue};
-    static constexpr std::size_t kShooter = 0;
-    static constexpr std::size_t kTarget = 1;
-    static constexpr std::size_t kMate = 2;
-    static constexpr std::array kEveryone{kShooter, kTarget, kMate};
-
-    MatchFlameAndBows() : room(3, {.maxPlayers = 6}, GameRegistry()) {
-        room.GiveTitleData();
-        StartMatch(room, kTeams, "Westland",
-                   [](Object&, std::size_t i) { Rooms().SetNickname(fmt::format("Rider{}", i + 1)); });
-        const auto [from, to] = room[0].Do([] {
-            const BezierCurve& track = Runtime::Current().Find<BezierPath>()->Curve();
-            return std::pair{track.PointAtDistance(6), track.PointAtDistance(14)};
-        });
-        start = from;
-        way = Normalized(Flat(to - from));
-    }
-
-    bool Avatars(std::size_t count, const std::string& weapon = {}) {
-        return std::ranges::all_of(room.Members(), [&](OneRoom::Member& member) {
-            return member.Do([&] {
-                const auto avatars = Runtime::Current().FindAll<PlayerManager>();
-                return avatars.size() == count &&
-                       (weapon.empty() ||
-                        std::ranges::count_if(avatars, [&](const Ref<PlayerManager>& avatar) {
-                            return avatar->weaponPrefab == weapon;
-                        }) == 1);
-            });
-        });
-    }
-    static Object& Own() { return *GameManager::instance->localPlayer; }
-
-    void Arm(const std::string& name) {
-        room[kShooter].Do([&] { GameManager::instance->SelectOperator(name); });
-        room.Await([&] { return Avatars(3, name); });
-        room.cluster.Run(0.5s);
-    }
     void Place(float distance) {
-        const Vec3 side{-way.z, 0, way.x};
-        room[kShooter].Do([&] { Own().Get<PhotonTransformViewPlayer>()->Teleport(start); });
-        room[kTarget].Do([&] { Own().Get<PhotonTransformViewPlayer>()->Teleport(start + way * distance); });
-        room[kMate].Do(
-            [&] { Own().Get<PhotonTransformViewPlayer>()->Teleport(start + way * distance + side * 1.2f); });
+        Stand(start + way * distance, start + way * distance + Side() * 1.2f);
         // Until every client shows them where they now stand.
         room.cluster.Run(1s);
     }
     void Heal() {
         for (const std::size_t member : kEveryone)
             room[member].Do([] { Own().Get<PlayerHealth>()->currentHealth = 100; });
-    }
-    int Health(std::size_t member) {
-        return room[member].Do([] { return Own().Get<PlayerHealth>()->currentHealth; });
-    }
-    float Ammo() {
-        return room[kShooter].Do([] { return Own().Get<PlayerAmmo>()->currentAmmo; });
     }
     void Ultimate(bool on) {
         const int shooter = room[kShooter].Do([] { return Rooms().LocalPlayer().Actor(); });
@@ -108,24 +61,13 @@ protected:
     }
     /// Holds the look stick toward the target for `held`, and lets go.
     void Hold(std::chrono::duration<double> held) {
-        harness::UiDriver hand{room[kShooter].client.GetRuntime(), [this] { room.cluster.Step(); }};
+        harness::UiDriver hand = Hand();
         const Vec2 centre = hand.Find<ui::Widget>("LookStick/Base").ScreenRect().Centre();
         const Vec2 pulled = centre + Vec2(way.x, way.z) * 150.0f;
         hand.Down(centre);
         hand.Move(pulled);
         room.cluster.Run(held);
         hand.Up(pulled);
-    }
-    std::vector<std::string> KillIcons(std::size_t viewer) {
-        return room[viewer].Do([] {
-            std::vector<std::string> icons;
-            for (const Object* child : KillFeedManager::instance->killfeedPanel->Children()) {
-                const Ref<KillFeedUI> line = child->Get<KillFeedUI>();
-                if (child->IsActiveSelf() && line && line->killer->GetText() == "Rider1")
-                    icons.push_back(line->weapon->picture);
-            }
-            return icons;
-        });
     }
     /// Out of the pools on one client: arrows in flight and fires burning.
     std::pair<std::size_t, std::size_t> Out(std::size_t viewer) {
@@ -150,10 +92,6 @@ protected:
         });
         room.cluster.Step();
     }
-
-    OneRoom room;
-    Vec3 start{};
-    Vec3 way{};
 };
 
 struct WeaponCase {

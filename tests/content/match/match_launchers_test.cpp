@@ -47,67 +47,15 @@ namespace railhead::test {
 namespace {
 
 /// Blue's launcher, Red's target, and a Blue team-mate who stands beside the target.
-class MatchLaunchers : public testing::Test {
+class MatchLaunchers : public TargetRange {
 protected:
-    static constexpr std::array kTeams{Team::Blue, Team::Red, Team::Blue};
-    static constexpr std::size_t kShooter = 0;
-    static constexpr std::size_t kTarget = 1;
-    static constexpr std::size_t kMate = 2;
-
-    MatchLaunchers() : room(3, {.maxPlayers = 6}, GameRegistry()) {
-        room.GiveTitleData();
-        StartMatch(room, kTeams, "Westland",
-                   [](Object&, std::size_t i) { Rooms().SetNickname(fmt::format("Rider{}", i + 1)); });
-        const auto [from, to] = room[0].Do([] {
-            const BezierCurve& track = Runtime::Current().Find<BezierPath>()->Curve();
-            return std::pair{track.PointAtDistance(6), track.PointAtDistance(14)};
-        });
-        start = from;
-        way = Normalized(Flat(to - from));
-    }
-
-    bool AllSee(std::size_t avatars) {
-        return std::ranges::all_of(room.Members(), [&](OneRoom::Member& member) {
-            return member.Do([&] { return Runtime::Current().FindAll<PlayerManager>().size() == avatars; });
-        });
-    }
-    static Object& Own() { return *GameManager::instance->localPlayer; }
+    bool AllSee(std::size_t avatars) { return Avatars(avatars); }
     static Launcher& OwnLauncher() { return *Own().Get<Launcher>(); }
 
-    /// Swaps the shooter's operator and waits until every client has the new avatar.
-    void Arm(const std::string& name) {
-        room[kShooter].Do([&] { GameManager::instance->SelectOperator(name); });
-        room.Await([&] {
-            return std::ranges::all_of(room.Members(), [&](OneRoom::Member& member) {
-                return member.Do([&] {
-                    const auto avatars = Runtime::Current().FindAll<PlayerManager>();
-                    return avatars.size() == 3 &&
-                           std::ranges::count_if(avatars, [&](const Ref<PlayerManager>& avatar) {
-                               return avatar->weaponPrefab == name;
-                           }) == 1;
-                });
-            });
-        });
-        room.cluster.Run(0.5s);
-    }
     /// The shooter at the start, the target `distance` ahead, the team-mate a little to its side.
     void Place(float distance, float mateAside = 1.2f) {
-        const Vec3 side{-way.z, 0, way.x};
-        room[kShooter].Do([&] { Own().Get<PhotonTransformViewPlayer>()->Teleport(start); });
-        room[kTarget].Do([&] { Own().Get<PhotonTransformViewPlayer>()->Teleport(start + way * distance); });
-        room[kMate].Do([&] {
-            Own().Get<PhotonTransformViewPlayer>()->Teleport(start + way * distance + side * mateAside);
-        });
+        Stand(start + way * distance, start + way * distance + Side() * mateAside);
         room.cluster.Run(0.5s);
-    }
-    int Health(std::size_t member) {
-        return room[member].Do([] { return Own().Get<PlayerHealth>()->currentHealth; });
-    }
-    float Ammo() {
-        return room[kShooter].Do([] { return Own().Get<PlayerAmmo>()->currentAmmo; });
-    }
-    harness::UiDriver Hand() {
-        return {room[kShooter].client.GetRuntime(), [this] { room.cluster.Step(); }};
     }
     /// Holds the look stick `drag` pixels toward the target, or `turn` degrees round from it, for a moment,
     /// and lets go.
@@ -121,18 +69,6 @@ protected:
         hand.Up(centre + Vec2(aim.x, aim.z) * drag);
     }
 
-    /// The kill-feed pictures of the lines that name the shooter as killer.
-    std::vector<std::string> KillIcons(std::size_t viewer) {
-        return room[viewer].Do([] {
-            std::vector<std::string> icons;
-            for (const Object* child : KillFeedManager::instance->killfeedPanel->Children()) {
-                const Ref<KillFeedUI> line = child->Get<KillFeedUI>();
-                if (child->IsActiveSelf() && line && line->killer->GetText() == "Rider1")
-                    icons.push_back(line->weapon->picture);
-            }
-            return icons;
-        });
-    }
     /// On one client: the shots that the shooter's launcher copy holds, and the launched projectiles that are
     /// out of the pool.
     std::pair<std::size_t, std::size_t> Out(std::size_t viewer) {
@@ -182,10 +118,6 @@ protected:
     std::size_t Made() {
         return room[kShooter].Do([] { return Runtime::Current().FindAll<Kind>(Search::All).size(); });
     }
-
-    OneRoom room;
-    Vec3 start{};
-    Vec3 way{};
 };
 
 struct LauncherCase {
@@ -642,7 +574,6 @@ protected:
         return room[kShooter].Do(
             [] { return WeaponStatsManager::instance->weaponStats[MiniSentryGun::kWeaponName]; });
     }
-    Vec3 Side() const { return {-way.z, 0, way.x}; }
 };
 
 TEST_F(MatchSentryLauncher, AThrowPastTheCapRecallsTheOldestWhoseTurretVanishesForEveryone) {
