@@ -9,6 +9,7 @@ namespace railhead {
 inline constexpr GunProfile kAk47{
     .weaponByte = weapon_bytes::kAK47,
     .statName = "ak47",
+    .referencesError = "Could not find reference script attached to this gameobject: ",
     .damageKey = title::kAk47Damage,
     .ultimateDamageKey = title::kAk47DamageUltimate,
     .interval = 0.14f,

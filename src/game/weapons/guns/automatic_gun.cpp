@@ -108,6 +108,7 @@ void AutomaticGun::ReadState(StateReader& state) {
 void AutomaticGun::SetWeaponReferences(Object& weapon) {
     const Ref<AssaultRifleReferences> references = weapon.GetInChildren<AssaultRifleReferences>();
     if (!references) {
+        if (*profile_.referencesError) return log::Error("{}{}", profile_.referencesError, GetObject().name);
         return log::Error("{} found no AssaultRifleReferences on its weapon model {}", GetObject().Path(),
                           weapon.Path());
     }

@@ -20,6 +20,8 @@ struct GunProfile {
     std::uint8_t weaponByte = 0;
     /// The name under which its hits and misses are counted.
     const char* statName = "";
+    /// Logged with the weapon's name when its model has no references; empty for the gun's own wording.
+    const char* referencesError = "";
     /// Title-data ranges, {"min","max"}: normal and ultimate.
     const char* damageKey = "";
     const char* ultimateDamageKey = "";
