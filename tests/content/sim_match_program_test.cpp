@@ -138,7 +138,9 @@ TEST_P(SimMatchArsenal, EveryHandDealsDamageWithTheOperatorItPicked) {
         EXPECT_FALSE(clients[i]["bot"].Bool());
         EXPECT_EQ(clients[i]["operator"].String(), WeaponOf(arsenal.operators[i]));
         EXPECT_GT(clients[i]["damage"].Number(), 0) << arsenal.operators[i];
-        if (arsenal.placed) EXPECT_GT(clients[i]["placed"].Integer(), 0) << arsenal.operators[i];
+        if (arsenal.placed) {
+            EXPECT_GT(clients[i]["placed"].Integer(), 0) << arsenal.operators[i];
+        }
     }
     // Pools and effects reuse what they made: after the first minute the scenes hardly grow.
     for (const Json& client : clients) {

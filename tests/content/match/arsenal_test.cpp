@@ -342,7 +342,9 @@ TEST_F(MatchArsenal, EveryOperatorsCadenceRangeDamageAndAmmunitionWallsTeamMates
             const int dealt = 100 - seen.front();
             EXPECT_GE(dealt, expected.least) << spent;
             EXPECT_LE(dealt, expected.most) << spent;
-            if (dealt < 100) EXPECT_EQ(dealt % expected.step, 0) << dealt;
+            if (dealt < 100) {
+                EXPECT_EQ(dealt % expected.step, 0) << dealt;
+            }
             EXPECT_THAT(seen, testing::Each(seen.front()));
             EXPECT_THAT(HealthSeen(kMate), testing::Each(100));
             if (ultimate) EndUltimate();
