@@ -15,8 +15,6 @@
 #include "game/common/layers.h"
 #include "game/common/tags.h"
 #include "game/match/audio/audio_manager.h"
-#include "game/match/colour_reference.h"
-#include "game/match/effects/particle_pool.h"
 #include "game/match/game_manager.h"
 #include "game/match/hud/kill_feed_manager.h"
 #include "online/rooms/rooms_client.h"
@@ -26,7 +24,6 @@ namespace {
 
 constexpr float kScanInterval = 1;
 constexpr float kAimFollow = 13;
-constexpr float kEnemyYaw = 90;
 constexpr char kDestroyAchievement[] = "022";
 constexpr Colour kShootingColour = Colour::Hex(0xFF2A1F);
 constexpr Colour kScanningColour = kWhite;
@@ -86,17 +83,9 @@ void Turret::TakeOwnerAndTeam(int actor, Team ownerTeam) {
     owner = actor;
     team = ownerTeam;
     currentLayer = ownerTeam == Team::Blue ? Layer::Red : Layer::Blue;
-    const ColourReference* palette = ColourReference::instance.Get();
     const bool ownSide = LocalTeamOfClient() == team;
-    if (palette) {
-        const Colour colour = ownSide ? palette->TeamColour : palette->EnemyColour;
-        if (foreground) foreground->tint = colour;
-        if (label) label->tint = colour;
-    }
-    if (!ownSide) {
-        const Vec3 angles = EulerAngles(GetObject().LocalRotation());
-        GetObject().SetLocalRotation(Euler(angles.x, kEnemyYaw, angles.z));
-    }
+    PaintSide(foreground, label, ownSide);
+    if (!ownSide) TurnForOpponents(GetObject());
 }
 
 Routine Turret::_StartUp() {
@@ -230,17 +219,13 @@ void Turret::AddDamage(std::uint8_t amount, std::uint8_t weapon) {
 }
 
 void Turret::_AddDamage(std::uint8_t amount, std::uint8_t weapon, int attacker) {
-    // Each client books its own hits; one that names somebody else is a forgery.
-    if (attacker != Sender()) {
-        return log::Warning("Ignored damage to {} that player {} reported in the name of player {}",
-                            GetObject().Path(), Sender(), attacker);
-    }
+    if (!FromAttacker(attacker)) return;
     health -= amount;
-    SetFill(static_cast<float>(health) / static_cast<float>(maxHealth));
+    Fill(foreground);
     accomplices.Book(attacker, amount);
     if (health > 0 || destroyed) return;
     health = 0;
-    SetFill(0);
+    Fill(foreground);
     destroyed = true;
     if (KillFeedManager* feed = KillFeedManager::instance.Get())
         feed->UpdateKillFeed(profile_.victimName, owner, attacker, accomplices.Accomplice(attacker), weapon);
@@ -256,11 +241,7 @@ void Turret::_AddDamage(std::uint8_t amount, std::uint8_t weapon, int attacker) 
 void Turret::Remove() {
     if (removed_) return;
     removed_ = true;
-    if (ParticlePool* effects = ParticlePool::instance.Get()) {
-        Object& explosion = effects->GetDestroyExplosionParticle();
-        explosion.SetPosition(GetObject().Position());
-        explosion.SetActive(true);
-    }
+    ShowDestroyExplosion();
     if (IsMine()) Dispose();
 }
 
@@ -270,10 +251,6 @@ void Turret::Dispose() {
 
 void Turret::OnTriggerEnter(Collider& other) {
     if (IsMine() && other.GetObject().tag == tags::kCartModel) Remove();
-}
-
-void Turret::SetFill(float fill) {
-    if (foreground) foreground->fillAmount = std::clamp(fill, 0.0f, 1.0f);
 }
 
 }  // namespace railhead

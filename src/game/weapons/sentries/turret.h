@@ -5,8 +5,7 @@
 #include <vector>
 
 #include "game/common/sound.h"
-#include "game/match/damage/assist_tally.h"
-#include "game/match/damage/health.h"
+#include "game/weapons/deployable_health.h"
 
 namespace railhead {
 
@@ -31,7 +30,7 @@ struct TurretProfile {
 /// A placed, damageable turret. Every copy starts up on its own timer; the owner's copy alone scans, picks a
 /// target, turns the head and shoots, and the others follow the head's yaw from the stream. Each client
 /// applies every hit it is told of and sees the destruction itself.
-class Turret : public Health {
+class Turret : public DeployableHealth {
 public:
     enum class Layer { Red, Blue };
     enum class State { Scanning, Shooting };
@@ -49,7 +48,6 @@ public:
     float scanSpeed = 10;
     std::uint8_t damage = 0;
     float sentrygun_starttimer = 0;
-    AssistTally accomplices;
     bool destroyed = false;
     Quat networkRotation = kNoRotation;
     float m_Angle = 0;
@@ -108,7 +106,6 @@ private:
     void ApplyColour(bool send);
     void FollowHead();
     void RedrawLine();
-    void SetFill(float fill);
     bool LineOfSight(const Collider& candidate);
 
     const TurretProfile& profile_;

@@ -3,14 +3,14 @@
 #include <cstdint>
 #include <string>
 
-#include "game/weapons/stations/station_health.h"
+#include "game/weapons/deployable_health.h"
 
 namespace railhead {
 
 /// A small healing station that a player puts down. The owner's team-mates are healed and refilled inside
 /// its zone by the avatar's zone handling; the opponents can shoot it. Every client applies each hit it is
 /// told of and removes its copy at the end, while the owner's client takes the network object away.
-class MiniReplenisher : public StationHealth {
+class MiniReplenisher : public DeployableHealth {
 public:
     static constexpr char kVictimName[] = "MiniReplenisher";
     static constexpr int kExperience = 15;

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "game/weapons/stations/station_health.h"
+#include "game/weapons/deployable_health.h"
 
 namespace railhead {
 
@@ -13,7 +13,7 @@ class SphereCollider;
 /// A team's base station. Its own team is healed and refilled inside its zone by the avatar's zone handling;
 /// the other team can shoot it. Every client applies each hit it is told of and sees the destruction itself;
 /// the station comes back, whole, when the master's countdown of its room property runs out.
-class replenisher : public StationHealth {
+class replenisher : public DeployableHealth {
 public:
     static constexpr char kVictimName[] = "Replenisher";
     static constexpr int kExperience = 100;

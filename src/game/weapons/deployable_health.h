@@ -11,9 +11,9 @@ namespace ui {
 class Image;
 }  // namespace ui
 
-/// What the healing stations share: hits booked per attacker on every client, the bar of what is left, the
-/// number that only the attacker sees, the look of each side and the explosion at the end.
-class StationHealth : public Health {
+/// What the turrets and the healing stations share: hits booked per attacker on every client, the bar of what
+/// is left, the number that only the attacker sees, the look of each side and the explosion at the end.
+class DeployableHealth : public Health {
 public:
     /// Damage dealt per attacker.
     AssistTally accomplices;
@@ -24,7 +24,7 @@ public:
 protected:
     /// Each client books its own hits; one that names somebody else is a forgery, logged and dropped.
     bool FromAttacker(int attacker) const;
-    /// Scattered round the station, on the attacker's client.
+    /// Scattered round it, on the attacker's client.
     void ShowDamageNumber(std::uint8_t amount) const;
     /// `bar` filled with what is left of the health.
     void Fill(const Ref<ui::Image>& bar) const;

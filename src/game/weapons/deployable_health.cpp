@@ -1,4 +1,4 @@
-#include "game/weapons/stations/station_health.h"
+#include "game/weapons/deployable_health.h"
 
 #include <algorithm>
 #include <string>
@@ -21,14 +21,14 @@ constexpr float kOpponentsYaw = 90;
 
 }  // namespace
 
-bool StationHealth::FromAttacker(int attacker) const {
+bool DeployableHealth::FromAttacker(int attacker) const {
     if (attacker == Sender()) return true;
     log::Warning("Ignored damage to {} that player {} reported in the name of player {}", GetObject().Path(),
                  Sender(), attacker);
     return false;
 }
 
-void StationHealth::ShowDamageNumber(std::uint8_t amount) const {
+void DeployableHealth::ShowDamageNumber(std::uint8_t amount) const {
     if (!ParticlePool::instance) return;
     DamageText& number = ParticlePool::instance->GetDamageText();
     if (number.amount) number.amount->SetText(std::to_string(amount));
@@ -41,12 +41,12 @@ void StationHealth::ShowDamageNumber(std::uint8_t amount) const {
     shown.SetPosition(GetObject().Position() + scatter);
 }
 
-void StationHealth::Fill(const Ref<ui::Image>& bar) const {
+void DeployableHealth::Fill(const Ref<ui::Image>& bar) const {
     if (bar && maxHealth > 0)
         bar->fillAmount = std::clamp(static_cast<float>(health) / static_cast<float>(maxHealth), 0.0f, 1.0f);
 }
 
-void StationHealth::PaintSide(const Ref<ui::Image>& bar, const Ref<ui::Image>& label, bool ownSide) {
+void DeployableHealth::PaintSide(const Ref<ui::Image>& bar, const Ref<ui::Image>& label, bool ownSide) {
     const ColourReference* palette = ColourReference::instance.Get();
     if (!palette) return;
     const Colour colour = ownSide ? palette->TeamColour : palette->EnemyColour;
@@ -54,12 +54,12 @@ void StationHealth::PaintSide(const Ref<ui::Image>& bar, const Ref<ui::Image>& l
     if (label) label->tint = colour;
 }
 
-void StationHealth::TurnForOpponents(Object& turned) {
+void DeployableHealth::TurnForOpponents(Object& turned) {
     const Vec3 angles = EulerAngles(turned.LocalRotation());
     turned.SetLocalRotation(Euler(angles.x, kOpponentsYaw, angles.z));
 }
 
-void StationHealth::ShowDestroyExplosion() const {
+void DeployableHealth::ShowDestroyExplosion() const {
     ParticlePool* effects = ParticlePool::instance.Get();
     if (!effects) return;
     Object& explosion = effects->GetDestroyExplosionParticle();
