@@ -13,9 +13,8 @@ namespace {
 using namespace kit;
 
 constexpr float kFigureHeight = 88;
-constexpr float kLogHeight = 168;
 constexpr float kOutcomeWidth = 420;
-constexpr float kNameHeight = 44;
+constexpr float kNameHeight = 36;
 
 /// A counted figure of the record: the panel's text for it, the card's name, its label and icon.
 struct Figure {
@@ -90,21 +89,22 @@ void BuildName(Object& root) {
     plate.flow.across = Align::Centre;
     NameUI& name = root.Add<NameUI>();
     name.myColor = kBrass;
-    name.nameText = AddLabel(plate, {}, Sized(kBody, 26), {.grow = 1});
+    name.nameText = AddLabel(plate, {}, Sized(kBody, 24), {.grow = 1});
 }
 
 /// The column of one team's names, under its colour.
 Ref<Object> AddTeam(Widget& row, const Words& team, Colour colour) {
     Widget& column = AddColumn(row, {.size = {0, kFit}, .grow = 1}, 6);
-    AddLabel(column, team, Tinted(Sized(kSection, 22), colour), {.size = {kFit, 30}});
-    return AddColumn(column, {.size = {kFit, kFit}}, 6).GetObject();
+    AddLabel(column, team, Tinted(Sized(kSection, 22), colour), {.size = {kFit, 28}});
+    return AddColumn(column, {.size = {kFit, kFit}}, 4).GetObject();
 }
 
 /// One match: the result, its length and age at the left, and both teams.
 void BuildCombatLog(Object& root) {
-    Image& card = root.Add<Image>([](Image& image) { image.box.size = {kFit, kLogHeight}; });
+    Image& card = root.Add<Image>([](Image& image) { image.box.size = {kFit, kFit}; });
     StyleAsCard(card);
     card.flow = RowFlow(24, {24, 16, 24, 16});
+    card.flow.across = Align::Start;
     CombatLogUI& row = root.Add<CombatLogUI>();
     row.victoryColor = kGood;
     row.defeatColor = kBad;
