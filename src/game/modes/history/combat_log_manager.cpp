@@ -40,7 +40,8 @@ void CombatLogManager::Clear() {
 void CombatLogManager::Load() {
     Clear();
     PlayFabManager* gateway = PlayFabManager::instance.Get();
-    if (!gateway || gateway->PlayFabId.empty()) return;
+    // Until the account's data is in, an empty list would overwrite the stored one.
+    if (!gateway || gateway->PlayFabId.empty() || !gateway->getPlayerData) return;
     loadedFor_ = gateway->PlayFabId;
     if (const std::optional<std::string> stored = gateway->Record(records::kCombatLogs)) {
         for (CombatLogData& log : SavedData::Parse(*stored).combatLogs) {
