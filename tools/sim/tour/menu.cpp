@@ -1,6 +1,9 @@
+#include "game/backend/gateway/play_fab_manager.h"
 #include "game/backend/progress/level_manager.h"
 #include "game/common/scene_names.h"
+#include "game/common/utilities.h"
 #include "game/frontend/dialogs/message_manager.h"
+#include "game/modes/history/combat_log_manager.h"
 #include "sim/tour/chapters.h"
 #include "sim/tour/tour.h"
 
@@ -83,6 +86,38 @@ void TourPickers(Tour& tour, harness::GameClient& player) {
     player.GetCluster().Run(5s);
 }
 
+/// The lifetime record and the match history, first of a new player, then of one who has played.
+void TourRecords(Tour& tour, harness::GameClient& player) {
+    Visit(tour, player, "CombatRecordButton", "record_new");
+    player.Ui().Press("CombatRecordButton");
+    player.Ui().Press("CombatLogButton");
+    tour.Show(player, "history_empty");
+    player.Ui().PressKey(Key::Escape);
+
+    player.Do([] {
+        PlayFabManager::instance->playerStatistics = {
+            {"Kills", 1284},  {"Alpha_kills", 37}, {"Melee_kills", 112},   {"Sentry_gun_kills", 64},
+            {"Assists", 903}, {"Deaths", 611},     {"Wins", 58},           {"Defeats", 41},
+            {"Draws", 6},     {"Killstreak", 14},  {"Games_abandoned", 3}, {"Weekly_achievements", 9}};
+        const UtcTime now = Utilities::LocalNow();
+        const std::vector<PlayerData> teams = {{"Dusty", "", "Blue"}, {"Calamity", "", "Blue"},
+                                               {"Doc", "", "Blue"},   {"Black Bart", "", "Red"},
+                                               {"Belle", "", "Red"},  {"Sundance", "", "Red"}};
+        CombatLogManager& history = *CombatLogManager::instance;
+        history.AddCombatLog("DRAW", now - std::chrono::days(3), 720, teams);
+        history.AddCombatLog("DEFEAT", now - std::chrono::hours(5), 486.4f, teams);
+        // One rider left before the end.
+        std::vector<PlayerData> leaver = teams;
+        leaver[4].playerTeam.clear();
+        history.AddCombatLog("VICTORY!", now - std::chrono::minutes(12), 544, leaver);
+    });
+    Visit(tour, player, "CombatRecordButton", "record");
+    player.Ui().Press("CombatRecordButton");
+    player.Ui().Press("CombatLogButton");
+    tour.Show(player, "history");
+    player.Ui().PressKey(Key::Escape);
+}
+
 }  // namespace
 
 void TourMenu(Tour& tour) {
@@ -94,6 +129,7 @@ void TourMenu(Tour& tour) {
     TourSettingsPage(tour, player);
     TourAccount(tour, player);
     TourInbox(tour, player);
+    TourRecords(tour, player);
     TourProgression(tour, player);
     TourPickers(tour, player);
     player.Ui().PressKey(Key::Escape);

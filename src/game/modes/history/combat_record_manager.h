@@ -8,13 +8,20 @@
 
 namespace railhead {
 
-/// The lifetime record.
-// PENDING(progress)
+class CombatRecordUI;
+
+/// The local player's lifetime record, filled from the statistics cached at login.
 class CombatRecordManager : public Behaviour {
 public:
     static constexpr Instance<CombatRecordManager> instance{};
 
-    void SetCombatRecordUI(const std::map<std::string, int, std::less<>>& /*statistics*/) {}
+    Ref<CombatRecordUI> combatRecordUI;
+
+    void SetCombatRecordUI(const std::map<std::string, int, std::less<>>& statistics);
+
+private:
+    void OnCreate() override;
+    void Start() override;
 };
 
 }  // namespace railhead
