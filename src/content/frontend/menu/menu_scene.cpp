@@ -7,6 +7,7 @@
 #include "content/frontend/menu/menu_set.h"
 #include "content/frontend/menu/shell.h"
 #include "content/frontend/pickers/pickers.h"
+#include "content/frontend/progress/achievements.h"
 #include "content/frontend/settings/settings_page.h"
 #include "content/match/end_of_match.h"
 #include "content/matchmaking/match_making_screens.h"
@@ -34,6 +35,7 @@ void BuildPersistentCanvas(Scene& scene) {
 
     // Levels, records, achievements and the pickers.
     BuildPickers(shell);
+    BuildAchievements(shell);
 
     // Friends, chat and leaderboards.
 
