@@ -107,6 +107,10 @@ TEST_F(Achieved, ProgressCountsTowardTheWeeksTargetsAndATargetReachedPaysOnce) {
         Achievements().SetProgression("020", 475);
         EXPECT_EQ(Achievements().AchievementUIs.at("020")->progressText->GetText(), "10m/10m");
         EXPECT_EQ(Achievements().headerText->GetText(), "02/05");
+        // The other tab lists nothing, and the weekly count stays in view.
+        Achievements().SetToLifetimeAchievements();
+        EXPECT_EQ(Achievements().weeklyTabText->GetText(), "weekly <color=#ffffff90>2</color>/5");
+        EXPECT_EQ(Achievements().headerText->GetText(), "00/00");
     });
     game.Run(1s);
     EXPECT_EQ(player.Do([] { return PlayFabManager::instance->PlayerCoins(); }), 1100);

@@ -75,26 +75,26 @@ void AddNotification(Widget& overlays, AchievementManager& achievements) {
 
 /// The booster: its price and button, or the time it has left, or a spinner while the purchase is out.
 void AddBooster(Widget& free, DoubleXPManager& booster) {
-    constexpr Box kCorner{.anchor = kMiddleRight, .size = {520, kFit}, .margin = {48, 0}};
-    Image& card = AddCard(free, "DoubleXP", kCorner);
+    constexpr Box kMiddle{.anchor = kCentre, .size = {600, 440}};
+    Image& card = AddCard(free, "DoubleXP", kMiddle);
     card.flow = ColumnFlow(kGap, {24, 24}, Align::Centre);
     card.flow.across = Align::Centre;
-    AddLabel(card, Tr("double_xp"), Tinted(kTitle, kBrass));
+    AddLabel(card, Tr("double_xp"), Centred(Tinted(kTitle, kBrass)), {.size = {kFit, 64}});
 
-    Widget& locked = AddColumn(card, {.size = {kFit, kFit}}, kGap);
+    Widget& locked = AddColumn(card, {.size = {kFit, 300}}, kGap);
     locked.flow.across = Align::Centre;
     locked.GetObject().name = "Locked";
-    AddLabel(locked, Tr("double_xp_offer"), Wrapped(Centred(kParagraph)), {.size = {kFit, kFit}});
+    AddLabel(locked, Tr("double_xp_offer"), Wrapped(Centred(kParagraph)), {.size = {kFit, 96}});
     AddCounter(locked, "coin", fmt::format("{}", DoubleXPManager::kPrice), kBrass, {.size = {kFit, 64}});
     booster.doubleXpButton = AddButton(locked, "Activate", Tr("activate"));
     booster.doubleXpButton->Wire(booster, &DoubleXPManager::UnlockDoubleXP);
     booster.locked = locked.GetObject();
 
-    Widget& unlocked = AddColumn(card, {.size = {kFit, kFit}}, kGap);
+    Widget& unlocked = AddColumn(card, {.size = {kFit, 300}}, kGap);
     unlocked.flow.across = Align::Centre;
     unlocked.GetObject().name = "Unlocked";
     AddIcon(unlocked, "star", 72, kBrass);
-    booster.timerText = AddLabel(unlocked, {}, Centred(Sized(kHeading, 32)), {.size = {kFit, kFit}});
+    booster.timerText = AddLabel(unlocked, {}, Centred(Sized(kHeading, 36)), {.size = {kFit, 56}});
     booster.unlocked = unlocked.GetObject();
     unlocked.SetVisible(false);
 

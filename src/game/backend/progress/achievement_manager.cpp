@@ -22,7 +22,7 @@
 namespace railhead {
 namespace {
 
-constexpr Colour kUnlocked = Colour::Hex(0xE2B04A);
+constexpr Colour kUnlocked = Colour::Hex(0x5C4420);
 constexpr Colour kLocked = Colour::Hex(0x3A332B);
 constexpr char kNotificationRoutine[] = "Notification";
 constexpr float kNotificationSeconds = 3;
@@ -85,6 +85,18 @@ std::optional<int> Coins(std::string_view reward) {
     const auto [end, error] = std::from_chars(reward.data(), reward.data() + reward.size(), value);
     if (error != std::errc() || end != reward.data() + reward.size() || value < 0) return std::nullopt;
     return value;
+}
+
+/// 0 for an id without progress.
+int ProgressOf(const std::map<std::string, int>& progress, const std::string& id) {
+    const auto found = progress.find(id);
+    return found != progress.end() ? found->second : 0;
+}
+
+int CompletedOf(const std::vector<WeeklyAchievementData>& list, const std::map<std::string, int>& progress) {
+    return static_cast<int>(std::ranges::count_if(list, [&](const WeeklyAchievementData& entry) {
+        return ProgressOf(progress, entry.id) == entry.achievement;
+    }));
 }
 
 std::string TabText(std::string_view name, int done, int of) {
@@ -200,8 +212,7 @@ void AchievementManager::SetProgression(std::string_view id, int amount) {
     if (!Counts()) return;
     const WeeklyAchievementData* achievement = Find(id);
     if (!achievement) return;
-    const auto stored = myWeeklyAchievements.find(achievement->id);
-    const int before = stored != myWeeklyAchievements.end() ? stored->second : 0;
+    const int before = ProgressOf(myWeeklyAchievements, achievement->id);
     if (before == achievement->achievement) return;
     const int progress = std::min(before + amount, achievement->achievement);
     myWeeklyAchievements[achievement->id] = progress;
@@ -269,14 +280,8 @@ void AchievementManager::ShowTab(const std::vector<WeeklyAchievementData>& list,
         if (row) row->GetObject().Destroy();
     }
     AchievementUIs.clear();
-    const auto of = [&](const WeeklyAchievementData& entry) {
-        const auto found = progress.find(entry.id);
-        return found != progress.end() ? found->second : 0;
-    };
-    const auto done =
-        std::ranges::count_if(list, [&](const auto& entry) { return of(entry) == entry.achievement; });
     SetMaxProgress(static_cast<int>(list.size()));
-    SetCurrentProgress(static_cast<int>(done));
+    SetCurrentProgress(CompletedOf(list, progress));
     if (weeklyTabText) weeklyTabText->style.colour = weekly ? kWhite : kWhite.WithAlpha(0.5f);
     if (lifetimeTabText) lifetimeTabText->style.colour = weekly ? kWhite.WithAlpha(0.5f) : kWhite;
     if (!achievementTemplate || !rowParent) return;
@@ -292,7 +297,7 @@ void AchievementManager::ShowTab(const std::vector<WeeklyAchievementData>& list,
         SetText(row->descriptionText, key.empty() ? std::string() : Localize(key));
         SetText(row->rewardsText, entry.reward);
         row->SetMaxProgress(entry.achievement);
-        row->SetCurrentProgress(of(entry));
+        row->SetCurrentProgress(ProgressOf(progress, entry.id));
         AchievementUIs[entry.id] = row;
     }
 }
@@ -322,12 +327,12 @@ void AchievementManager::RefreshHeader() {
     }
     SetText(headerText, fmt::format("{:02}/{:02}", currentProgress_, maxProgress_));
     if (headerIcon) headerIcon->tint = currentProgress_ == maxProgress_ ? kUnlocked : kLocked;
-    const int weeklyDone = weeklyShown_ ? currentProgress_ : 0;
-    const int weeklyOf = weeklyShown_ ? maxProgress_ : static_cast<int>(weeklyAchievements.size());
-    SetText(weeklyTabText, TabText(Localize("weekly"), weeklyDone, weeklyOf));
+    // Each tab counts its own list, whichever is shown.
+    SetText(weeklyTabText, TabText(Localize("weekly"), CompletedOf(weeklyAchievements, myWeeklyAchievements),
+                                   static_cast<int>(weeklyAchievements.size())));
     SetText(lifetimeTabText,
-            TabText(Localize("lifetime"), weeklyShown_ ? 0 : currentProgress_,
-                    weeklyShown_ ? static_cast<int>(lifetimeAchievements.size()) : maxProgress_));
+            TabText(Localize("lifetime"), CompletedOf(lifetimeAchievements, myLifetimeAchievements),
+                    static_cast<int>(lifetimeAchievements.size())));
 }
 
 }  // namespace railhead
