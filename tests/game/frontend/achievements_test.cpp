@@ -1,3 +1,4 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "engine/ui/image.h"
@@ -199,6 +200,29 @@ TEST(AchievementsAndBooster, WithNothingListedTheBarIsEmpty) {
         }
     });
     EXPECT_THAT(player.Ui().Read("Achievements"), HasSubstr("No achievements to show"));
+}
+
+TEST(AchievementsAndBooster, EachWeaponFeedsItsOwnAchievementWhereTheOrderIsCrossed) {
+    harness::GameCluster game;
+    std::string entries;
+    for (const char* id : {"009", "010", "011", "012", "013", "018"}) {
+        entries += fmt::format(R"({}{{"id":"{}","achievement":99,"reward":"1","inRotation":true}})",
+                               entries.empty() ? "" : ",", id);
+    }
+    game.Store().PutTitleOverride(title::kWeeklyAchievements,
+                                  fmt::format(R"({{"reset":"w","weeklyAchievements":[{}]}})", entries));
+    GameClient& player = game.AddPlayer();
+    const struct {
+        int weapon;
+        const char* id;
+    } cases[] = {{11, "009"}, {12, "011"}, {13, "010"}, {14, "013"}, {15, "012"}, {17, "018"}};
+    for (const auto& kill : cases) {
+        player.Do([&] {
+            Achievements().SetProgression(kill.weapon, 1);
+            EXPECT_EQ(Progress(), (std::map<std::string, int>{{kill.id, 1}})) << kill.weapon;
+            Achievements().myWeeklyAchievements.clear();
+        });
+    }
 }
 
 TEST_F(Achieved, TheBoosterCostsItsCoinsRunsADayAcrossARestartAndThenEnds) {

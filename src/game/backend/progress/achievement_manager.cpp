@@ -17,6 +17,7 @@
 #include "game/common/utilities.h"
 #include "game/frontend/localization/localization_manager.h"
 #include "game/match/audio/ui_audio_manager.h"
+#include "game/match/damage/weapon_bytes.h"
 #include "game/matchmaking/match_making.h"
 
 namespace railhead {
@@ -61,10 +62,16 @@ struct MyAchievements {
     }
 };
 
-/// The achievement of each weapon index; the weapons that count nowhere have none.
+/// The achievement of each weapon index. The flame of an ultimate, burns, falls out of bounds and mini
+/// turrets feed none.
 constexpr std::pair<int, std::string_view> kWeaponAchievements[] = {
-    {0, "001"}, {1, "002"},  {2, "003"},  {3, "004"},  {4, "005"},  {5, "006"},  {6, "007"},
-    {7, "008"}, {11, "009"}, {13, "010"}, {12, "011"}, {15, "012"}, {14, "013"}, {17, "018"},
+    {weapon_bytes::kAssaultRifle, "001"}, {weapon_bytes::kShotgun, "002"},
+    {weapon_bytes::kGrenade, "003"},      {weapon_bytes::kFlame, "004"},
+    {weapon_bytes::kBow, "005"},          {weapon_bytes::kStickyGrenade, "006"},
+    {weapon_bytes::kRocket, "007"},       {weapon_bytes::kMinigun, "008"},
+    {weapon_bytes::kButtercup, "009"},    {weapon_bytes::kAutobow, "010"},
+    {weapon_bytes::kBulldog, "011"},      {weapon_bytes::kSentryGun, "012"},
+    {weapon_bytes::kMelee, "013"},        {weapon_bytes::kAK47, "018"},
 };
 
 bool Counts() {
