@@ -27,7 +27,7 @@ TEST(ExperienceInAMatch, EachAwardPopsUpScaledAsItCountsAndFadesAgain) {
 
     player.Do([] {
         LevelManager& levels = *LevelManager::instance;
-        levels.GetObject().Add<DoubleXPManager>().isDoubleXP = true;
+        DoubleXPManager::instance->isDoubleXP = true;
         levels.multiplier = 1;
         levels.ActivateRecruitMode(false);
     });

@@ -1,4 +1,6 @@
 #include "game/backend/gateway/play_fab_manager.h"
+#include "game/backend/progress/achievement_manager.h"
+#include "game/backend/progress/double_xp_manager.h"
 #include "game/backend/progress/level_manager.h"
 #include "game/common/scene_names.h"
 #include "game/common/utilities.h"
@@ -118,6 +120,45 @@ void TourRecords(Tour& tour, harness::GameClient& player) {
     player.Ui().PressKey(Key::Escape);
 }
 
+/// The week's achievements part of the way, an unlock's notification, and the booster's three views.
+void TourAchievements(Tour& tour, harness::GameClient& player) {
+    harness::UiDriver ui = player.Ui();
+    player.Do([] {
+        AchievementManager& achievements = *AchievementManager::instance;
+        achievements.SetProgression(0, 17);
+        achievements.SetProgression("016", 2350);
+        achievements.SetProgression("020", 125);
+        achievements.SetProgression("015", 10);
+    });
+    player.GetCluster().Run(0.5s);
+    tour.Show(player, "achievement_unlocked");
+    player.GetCluster().Run(4s);
+    ui.Press("AchievementsButton");
+    tour.Show(player, "achievements");
+    ui.Press("LifetimeTab");
+    tour.Show(player, "achievements_lifetime");
+    ui.Press("WeeklyTab");
+    ui.PressKey(Key::Escape);
+
+    // Its button is not in the menu yet, so the views are opened here.
+    const auto card = [&](bool shown) {
+        player.Do([shown] { DoubleXPManager::instance->locked->Parent()->SetActive(shown); });
+    };
+    card(true);
+    tour.Show(player, "double_xp_locked");
+    player.Do([] { DoubleXPManager::instance->ToggleLoading(true); });
+    tour.Show(player, "double_xp_loading");
+    player.Do([] {
+        DoubleXPManager& booster = *DoubleXPManager::instance;
+        booster.ToggleLoading(false);
+        booster.ActivateDoubleXP(Utilities::LocalNow() - std::chrono::hours(5), false);
+    });
+    player.GetCluster().Run(1s);
+    tour.Show(player, "double_xp_running");
+    player.Do([] { DoubleXPManager::instance->DeactivateDoubleXP(false); });
+    card(false);
+}
+
 }  // namespace
 
 void TourMenu(Tour& tour) {
@@ -132,6 +173,7 @@ void TourMenu(Tour& tour) {
     TourRecords(tour, player);
     TourProgression(tour, player);
     TourPickers(tour, player);
+    TourAchievements(tour, player);
     player.Ui().PressKey(Key::Escape);
     tour.Show(player, "menu_exit");
     player.Ui().PressKey(Key::Escape);

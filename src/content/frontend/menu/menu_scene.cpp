@@ -7,6 +7,7 @@
 #include "content/frontend/menu/menu_set.h"
 #include "content/frontend/menu/shell.h"
 #include "content/frontend/pickers/pickers.h"
+#include "content/frontend/progress/achievements.h"
 #include "content/frontend/progress/records.h"
 #include "content/frontend/settings/settings_page.h"
 #include "content/match/end_of_match.h"
@@ -36,6 +37,7 @@ void BuildPersistentCanvas(Scene& scene) {
     // Levels, records, achievements and the pickers.
     BuildPickers(shell);
     BuildRecords(shell);
+    BuildAchievements(shell);
 
     // Friends, chat and leaderboards.
 

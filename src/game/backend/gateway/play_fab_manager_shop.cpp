@@ -44,7 +44,7 @@ void PlayFabManager::SubtractVirtualCurrency(int amount) {
         if (DoubleXPManager* booster = DoubleXPManager::instance.Get()) {
             booster->ActivateDoubleXP(Utilities::LocalNow(), true);
             booster->ToggleLoading(false);
-            booster->unlocked->SetActive(true);
+            if (booster->unlocked) booster->unlocked->SetActive(true);
         } else {
             // It is paid for, so it must be running when the menu is back.
             UpdateDoubleXP(ToJson(Utilities::CreateNewDateTime(Utilities::LocalNow())).Text());
@@ -54,7 +54,7 @@ void PlayFabManager::SubtractVirtualCurrency(int amount) {
     const auto onError = [this](const Error& error) {
         if (DoubleXPManager* booster = DoubleXPManager::instance.Get()) {
             booster->ToggleLoading(false);
-            booster->locked->SetActive(true);
+            if (booster->locked) booster->locked->SetActive(true);
         }
         OnFailure(error);
     };
