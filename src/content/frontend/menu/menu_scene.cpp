@@ -7,6 +7,7 @@
 #include "content/frontend/menu/menu_set.h"
 #include "content/frontend/menu/shell.h"
 #include "content/frontend/pickers/pickers.h"
+#include "content/frontend/progress/menu_stats.h"
 #include "content/frontend/settings/settings_page.h"
 #include "content/match/end_of_match.h"
 #include "content/matchmaking/match_making_screens.h"
@@ -26,7 +27,7 @@ namespace {
 void BuildPersistentCanvas(Scene& scene) {
     const Shell shell = BuildShell(scene.Create("PersistantCanvas"));
     BuildSettingsPage(shell);
-    BuildAccountPage(shell);
+    MenuManager& account = BuildAccountPage(shell);
     BuildInbox(shell);
 
     // Searching, rooms and parties.
@@ -34,11 +35,12 @@ void BuildPersistentCanvas(Scene& scene) {
 
     // Levels, records, achievements and the pickers.
     BuildPickers(shell);
+    StatsManager& stats = BuildMenuStats(shell);
 
     // Friends, chat and leaderboards.
 
     // The end of a match.
-    BuildEndOfMatch(shell);
+    BuildEndOfMatch(shell, account, stats);
 
     // The developer's panel.
 }

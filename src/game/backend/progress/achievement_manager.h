@@ -19,6 +19,8 @@ public:
     void SetProgression(std::string_view /*id*/, int /*amount*/) {}
     /// The achievement of a weapon byte.
     void SetProgression(int /*weapon*/, int /*amount*/) {}
+    // PENDING(progress)
+    void Save() {}
 };
 
 }  // namespace railhead
