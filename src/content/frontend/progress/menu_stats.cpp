@@ -13,17 +13,18 @@ Ref<ui::Text> AddLifetimeFigure(Widget& card, std::string name, std::string_view
     Widget& row = AddRow(card, {}, 12);
     row.GetObject().name = std::move(name);
     row.flow.across = Align::Centre;
-    AddIcon(row, icon, 40, kBrass);
+    AddIcon(row, icon, 36, kBrass);
     AddLabel(row, Tr(label), kBody, {.grow = 1});
-    return AddLabel(row, "0", Tinted(Sized(kTitle, 44), kBrass));
+    return AddLabel(row, "0", Sized(kTitle, 40));
 }
 
 }  // namespace
 
 StatsManager& BuildMenuStats(const Shell& shell) {
     StatsManager& stats = shell.managers.CreateChild("StatsManager").Add<StatsManager>();
-    Image& card = AddCard(shell.home.stats, "LifetimeStats");
-    card.flow = ColumnFlow(12, {24, 20});
+    // Dressed as the notes under it.
+    Image& card = AddRounded(shell.home.stats, "LifetimeStats", kLeather.WithAlpha(0.92f), {});
+    card.flow = ColumnFlow(8, {24, 20});
     card.motion = kDropIn;
     AddLabel(card, Tr("lifetime_record"), kSection);
     stats.winsText = AddLifetimeFigure(card, "Wins", "trophy", "stat_wins");
