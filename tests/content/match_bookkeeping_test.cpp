@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <tuple>
 
 #include "engine/core/runtime.h"
 #include "engine/core/scenes.h"
@@ -16,6 +17,7 @@
 #include "game/frontend/menu/menu_manager.h"
 #include "game/frontend/menu/persistent_menu_manager.h"
 #include "harness/road_to_match.h"
+#include "support/logged_lines.h"
 
 namespace railhead {
 namespace {
@@ -91,15 +93,24 @@ std::map<std::string, std::string> Panel(harness::GameClient& player) {
     });
 }
 
-// One person against five bots, twice: the service keeps the sum of the two matches and nothing for the bots.
+// One person against five bots, twice: the service keeps the sum of the two matches and nothing for the bots,
+// also when answers to the uploads go astray.
 TEST(MatchBookkeeping, TwoMatchesAreBookedExactlyAndARestartedClientShowsThem) {
-    harness::RoadToMatch road{{.seed = 11, .players = 1, .bots = 5}};
+    test::LoggedLines log;
+    harness::RoadToMatch road{{.seed = 11, .players = 1, .bots = 5, .logSink = log.Sink()}};
     road.ToMenu();
     harness::GameClient& player = *road.Players().front();
     const std::string id = player.PlayerId();
     harness::Standing total;
     std::map<std::string, int> results;
     for (int match = 0; match < 2; ++match) {
+        // The second match is played on a poor line: slow answers, some of them lost after the service acted.
+        if (match == 1) {
+            protocol::HttpFaults& line = player.Device().HttpLine();
+            line.delay = 200ms;
+            line.jitter = 400ms;
+            line.lostAnswer = 0.3;
+        }
         road.PressPlay();
         ASSERT_TRUE(road.AwaitFullRoom(kRoundLimit));
         ASSERT_TRUE(road.VoteAndAwaitMap(kRoundLimit));
@@ -138,18 +149,24 @@ TEST(MatchBookkeeping, TwoMatchesAreBookedExactlyAndARestartedClientShowsThem) {
         for (const services::Score& score : road.Game().Store().Scores(name, 0, 50))
             EXPECT_EQ(score.accountId, id) << name;
 
-    const auto experience = [&] {
-        return player.Do([] { return LevelManager::instance->currentExperience; });
+    // The levels that the matches brought pay coins: the purse and the experience come back as they were.
+    const auto progress = [&] {
+        return player.Do([] {
+            return std::tuple{LevelManager::instance->currentLevel, LevelManager::instance->currentExperience,
+                              PlayFabManager::instance->PlayerCoins()};
+        });
     };
-    const int earned = experience();
+    const auto earned = progress();
+    EXPECT_GT(std::get<0>(earned), 1);
     player.Restart();
     player.GoToMenu();
-    EXPECT_EQ(experience(), earned);
+    EXPECT_EQ(progress(), earned);
     EXPECT_EQ(player.Do([] { return StatsManager::instance->winsText->GetText(); }),
               std::to_string(results[statistics::kWins]));
     EXPECT_EQ(player.Do([] { return StatsManager::instance->killsText->GetText(); }),
               std::to_string(total.kills));
-    EXPECT_EQ(road.Game().ErrorCount(), 0);
+    // The gateway tells of each answer that the line lost, and of nothing else.
+    EXPECT_EQ(road.Game().ErrorCount(), log.TakeErrors("No answer from the server"));
 }
 
 }  // namespace
