@@ -16,6 +16,9 @@
 #include "game/backend/progress/stats_ui.h"
 #include "game/frontend/menu/menu_manager.h"
 #include "game/frontend/menu/persistent_menu_manager.h"
+#include "game/match/game_manager.h"
+#include "game/match/local_player_data.h"
+#include "game/matchmaking/match_making.h"
 #include "harness/road_to_match.h"
 #include "support/logged_lines.h"
 
@@ -167,6 +170,47 @@ TEST(MatchBookkeeping, TwoMatchesAreBookedExactlyAndARestartedClientShowsThem) {
               std::to_string(total.kills));
     // The gateway tells of each answer that the line lost, and of nothing else.
     EXPECT_EQ(road.Game().ErrorCount(), log.TakeErrors("No answer from the server"));
+}
+
+std::string ShownDamage(harness::Client& device) {
+    return device.Do([] { return MenuManager::instance->statsUI->damageDealtText->GetText(); });
+}
+
+void BookAWin() {
+    LocalPlayerData::instance->AddDamageDealt(1234.4f);
+    GameManager::instance->UpdateStatsToPlayFab(std::string(TeamName(GameManager::instance->LocalTeam())));
+}
+
+// A private game shows the player's figures and books nothing; a bot neither shows nor books.
+TEST(MatchBookkeeping, APrivateGameOnlyShowsTheFiguresAndABotDoesNeither) {
+    harness::RoadToMatch road{{.seed = 5, .players = 1, .bots = 5}};
+    road.ToMenu();
+    harness::GameClient& player = *road.Players().front();
+    road.PressPlay();
+    ASSERT_TRUE(road.AwaitFullRoom(kRoundLimit));
+    ASSERT_TRUE(road.VoteAndAwaitMap(kRoundLimit));
+    ASSERT_TRUE(road.AwaitSpawn());
+    const auto experience = [&] {
+        return player.Do([] { return LevelManager::instance->currentExperience; });
+    };
+    const int before = experience();
+    player.Do([] {
+        MatchMaking::instance->gameType = MatchMaking::GameType::Private;
+        BookAWin();
+    });
+    harness::Client& bot = *road.Game().Bots().front();
+    bot.Do(BookAWin);
+    road.Game().Run(2s);
+
+    EXPECT_EQ(ShownDamage(player.Device()), "1,234");
+    EXPECT_EQ(experience(), before);
+    const std::map<std::string, std::int32_t> stored = road.Game().Store().Statistics(player.PlayerId());
+    for (const char* name : {statistics::kWins, statistics::kKills, statistics::kDeaths})
+        EXPECT_FALSE(stored.contains(name)) << name;
+    EXPECT_EQ(ShownDamage(bot), "0");
+    for (const char* name : {statistics::kWins, statistics::kDefeats})
+        EXPECT_TRUE(road.Game().Store().Scores(name, 0, 10).empty()) << name;
+    EXPECT_EQ(road.Game().ErrorCount(), 0);
 }
 
 }  // namespace
