@@ -335,7 +335,7 @@ namespace {
 constexpr std::string_view kBookedMatch = "BookedMatch";
 
 bool BookOnce(Preferences& preferences) {
-    if (!Rooms().InRoom()) return true;
+    if (!Rooms().InRoom() || Rooms().IsOffline()) return true;
     const std::string& room = Rooms().CurrentRoom().Name();
     if (preferences.GetString(kBookedMatch) == room) {
         log::Info("match {} is already booked", room);
