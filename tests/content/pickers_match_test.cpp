@@ -4,6 +4,7 @@
 #include "engine/core/preferences.h"
 #include "engine/core/runtime.h"
 #include "game/backend/gateway/play_fab_manager.h"
+#include "game/backend/gateway/record_keys.h"
 #include "game/backend/progress/level_manager.h"
 #include "game/backend/progress/weapon_stats_manager.h"
 #include "game/frontend/pickers/tactical_selection_manager.h"
@@ -134,11 +135,17 @@ TEST_F(PickersInAMatch, TheEndOfAMatchBooksItsResultExperienceAndWeaponFiguresOn
     const auto [experience, factor] = player.Do([] {
         return std::pair{LevelManager::instance->currentExperience, LevelManager::instance->Factor()};
     });
-    player.Do([] {
-        GameManager::instance->UpdateStatsToPlayFab(
-            std::string(TeamName(GameManager::instance->LocalTeam())));
-    });
-    road.Game().Run(2s);
+    const auto book = [&] {
+        player.Do([] {
+            GameManager::instance->UpdateStatsToPlayFab(
+                std::string(TeamName(GameManager::instance->LocalTeam())));
+        });
+        road.Game().Run(2s);
+    };
+    book();
+    // The result that a rejoin replays in the same room is booked no second time.
+    book();
+    EXPECT_EQ(road.Game().Store().Statistics(player.PlayerId())[statistics::kWins], 1);
     player.Do([&] {
         EXPECT_EQ(LevelManager::instance->currentExperience, experience + 100 * factor);
         const PlayFabManager& gateway = *PlayFabManager::instance;

@@ -80,6 +80,21 @@ TEST(SimMatchProgram, OnePlayerAndFiveBotsPlayAWholeMatchBackToTheMenuAndTheSeed
         blue += client["team"].String() == "Blue";
         kills[client["team"].String()] += client["kills"].Integer();
         deaths += client["deaths"].Integer();
+        // The service holds the hand's match and nothing of the bots'.
+        const Json& stored = client["stored"];
+        ASSERT_TRUE(stored.IsObject()) << client.Text();
+        if (client["bot"].Bool()) {
+            for (const char* statistic : {"Kills", "Deaths", "Assists", "Wins", "Defeats", "Draws"})
+                EXPECT_TRUE(stored[statistic].IsNull()) << statistic << " " << client.Text();
+            continue;
+        }
+        for (const char* figure : {"kills", "deaths", "assists"}) {
+            std::string statistic = figure;
+            statistic[0] = static_cast<char>(std::toupper(statistic[0]));
+            EXPECT_EQ(stored[statistic].Integer(), client[figure].Integer()) << client.Text();
+        }
+        const bool won = client["team"].String() == report["result"].String();
+        EXPECT_EQ(stored["Wins"].Integer(), won ? 1 : 0) << client.Text();
     }
     EXPECT_EQ(bots, 5);
     EXPECT_EQ(blue, 3);

@@ -10,6 +10,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/interface.h"
 #include "engine/ui/text.h"
+#include "game/backend/gateway/play_fab_manager.h"
 #include "game/backend/progress/level_manager.h"
 #include "game/common/scene_names.h"
 #include "game/frontend/dialogs/pop_up_manager.h"
@@ -442,6 +443,7 @@ void RoadToMatch::Watch(Client& device, ClientEnd& end) {
     end.gone = !device.IsRunning();
     if (end.gone) return;
     device.Do([&] {
+        if (PlayFabManager::instance) end.accountId = PlayFabManager::instance->PlayFabId;
         const Scenes& scenes = device.GetRuntime().GetScenes();
         end.scene = scenes.IsLoading() ? "" : scenes.Active().Name();
         if (!end.result.empty() && end.scene == scenes::kMatchMaking) end.back = true;

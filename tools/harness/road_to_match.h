@@ -100,6 +100,8 @@ struct StuckBot {
 struct ClientEnd {
     /// Its nickname in the room, once it has been in one; until then its device's name.
     std::string name;
+    /// The account it plays on, once it has logged in.
+    std::string accountId;
     bool bot = false;
     Team team = Team::None;
     /// The operator of its avatar.

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "base/log.h"
+#include "base/numbers.h"
 #include "engine/core/preferences.h"
 #include "engine/core/registry.h"
 #include "engine/core/runtime.h"
@@ -12,9 +13,11 @@
 #include "engine/ui/widget.h"
 #include "game/backend/gateway/play_fab_manager.h"
 #include "game/backend/gateway/title_data.h"
+#include "game/backend/progress/achievement_manager.h"
 #include "game/backend/progress/level_manager.h"
 #include "game/backend/progress/weapon_stats_manager.h"
 #include "game/common/tags.h"
+#include "game/common/utilities.h"
 #include "game/frontend/developer/developer_settings.h"
 #include "game/frontend/menu/menu_manager.h"
 #include "game/frontend/menu/persistent_menu_manager.h"
@@ -26,14 +29,17 @@
 #include "game/match/controls/controls_manager.h"
 #include "game/match/countdown_timer.h"
 #include "game/match/game_menu_manager.h"
+#include "game/match/local_player_data.h"
 #include "game/match/player/player_ammo.h"
 #include "game/match/player/player_health.h"
 #include "game/match/player/player_manager.h"
 #include "game/match/player/player_shield.h"
 #include "game/match/secondary_manager.h"
 #include "game/match/ultimate_manager.h"
+#include "game/matchmaking/data_extensions.h"
 #include "game/matchmaking/match_making.h"
 #include "game/modes/bots/bot_kind.h"
+#include "game/modes/history/combat_log_manager.h"
 #include "game/modes/payload/payload_manager.h"
 #include "game/modes/payload/payload_ui.h"
 #include "game/modes/results/game_over.h"
@@ -321,32 +327,103 @@ void GameManager::OnReconnected() {
     if (winner && progress) payloadManager->_CheckIfWon(*winner, *progress);
 }
 
-// PENDING(progress): the statistics page, the weekly achievements, the lifetime statistics and the match
-// history join the result, the experience and the weapons' figures here.
-void GameManager::UpdateStatsToPlayFab(const std::string& winningTeam) {
-    if (LocalBotKind()) return;
-    if (MatchMaking::instance && !MatchMaking::instance->IsValidGameType()) return;
-    PlayFabManager* gateway = PlayFabManager::instance.Get();
-    LevelManager* levels = LevelManager::instance.Get();
-    const bool draw = winningTeam == kDraw;
-    const bool won = !draw && winningTeam == TeamName(LocalTeam());
-    if (gateway) {
-        if (draw) {
-            gateway->UpdateDraw();
-        } else if (won) {
-            gateway->UpdateWins();
-            gateway->UpdateWeeklyWins();
-        } else {
-            gateway->UpdateDefeats();
-        }
+namespace {
+
+// The room whose end this device has already booked: a rejoin replays the result, and the replay must not
+// book the match a second time. Served room names are never reused; an offline room always has the same name
+// and cannot be rejoined.
+constexpr std::string_view kBookedMatch = "BookedMatch";
+
+bool BookOnce(Preferences& preferences) {
+    if (!Rooms().InRoom() || Rooms().IsOffline()) return true;
+    const std::string& room = Rooms().CurrentRoom().Name();
+    if (preferences.GetString(kBookedMatch) == room) {
+        log::Info("match {} is already booked", room);
+        return false;
     }
-    if (levels) {
-        levels->AddExperienceInGame(draw ? kDrawExperience : won ? kWinExperience : kDefeatExperience);
-        levels->Save(false);
-    }
-    if (WeaponStatsManager::instance) WeaponStatsManager::instance->UpdateStatsToPlayFab();
+    preferences.SetString(kBookedMatch, room);
+    return true;
 }
 
-void GameManager::UpdateCombatLogs() {}
+}  // namespace
+
+void GameManager::UpdateStatsToPlayFab(const std::string& winningTeam) {
+    if (LocalBotKind()) return;
+    if (!BookOnce(GetRuntime().GetPreferences())) return;
+    const bool counts = !MatchMaking::instance || MatchMaking::instance->IsValidGameType();
+    PlayFabManager* gateway = PlayFabManager::instance.Get();
+    LevelManager* levels = LevelManager::instance.Get();
+    AchievementManager* achievements = AchievementManager::instance.Get();
+    if (counts) {
+        const bool draw = winningTeam == kDraw;
+        const bool won = !draw && winningTeam == TeamName(LocalTeam());
+        if (gateway) {
+            if (draw) {
+                gateway->UpdateDraw();
+            } else if (won) {
+                gateway->UpdateWins();
+                gateway->UpdateWeeklyWins();
+            } else {
+                gateway->UpdateDefeats();
+            }
+        }
+        if (levels)
+            levels->AddExperienceInGame(draw ? kDrawExperience : won ? kWinExperience : kDefeatExperience);
+        if (won && achievements) achievements->SetProgression("017", 1);
+        if (levels) levels->Save(false);
+    }
+
+    const RoomPlayer& me = Rooms().LocalPlayer();
+    const int kills = DataExtensions::GetKills(me);
+    const int deaths = DataExtensions::GetDeaths(me);
+    const int assists = DataExtensions::GetAssists(me);
+    const LocalPlayerData* record = LocalPlayerData::instance.Get();
+    const float accuracy = WeaponStatsManager::instance ? WeaponStatsManager::instance->GetAccuracy() : 0;
+    const float damage = record ? record->GetDamageDealt() : 0;
+    const int streak = record ? record->GetHighestKillstreak() : 0;
+    float objective = record ? record->GetObjectiveTime() : 0;
+    float distance = record ? record->GetDistanceTravelled() : 0;
+    if (localPlayerManager) {
+        if (localPlayerManager->isOnObjective) objective += localPlayerManager->GetObjectiveTime();
+        distance += localPlayerManager->GetDistanceTravelled();
+    }
+    if (MenuManager::instance)
+        MenuManager::instance->UpdateStatsUI(
+            std::to_string(kills), std::to_string(deaths), std::to_string(assists), FormatFixed(accuracy, 1),
+            FormatGrouped(RoundToInt(damage)), objective, distance,
+            std::to_string(record ? record->GetXPGained() : 0), std::to_string(streak));
+    if (!counts) return;
+
+    if (achievements) {
+        achievements->SetProgression("015", 1);
+        achievements->SetProgression("016", RoundToInt(damage));
+        achievements->SetProgression("019", RoundToInt(objective));
+        achievements->SetProgression("020", RoundToInt(objective));
+        achievements->SetProgression("014", record ? record->GetAlphaKills() : 0);
+        achievements->Save();
+    }
+    if (WeaponStatsManager::instance) WeaponStatsManager::instance->UpdateStatsToPlayFab();
+    if (gateway) {
+        gateway->UpdateKills(kills);
+        gateway->UpdateWeeklyKills(kills);
+        gateway->UpdateAlphaKills(record ? record->GetAlphaKills() : 0);
+        gateway->UpdateMeleeKills(record ? record->GetMeleeKills() : 0);
+        gateway->UpdateSentryGunKills(record ? record->GetSentryGunKills() : 0);
+        gateway->UpdateDeaths(deaths);
+        gateway->UpdateAssists(assists);
+        gateway->UpdateKillstreak(streak);
+        gateway->UpdateDistance(distance);
+    }
+}
+
+void GameManager::UpdateCombatLogs() {
+    if (!Rooms().InRoom() || !CombatLogManager::instance) return;
+    std::vector<PlayerData> players;
+    for (const Ref<RoomPlayer>& player : Rooms().CurrentRoom().Players())
+        players.push_back({player->Nickname(), player->UserId(), std::string(TeamName(player->GetTeam()))});
+    const PersistentMenuManager* menu = PersistentMenuManager::instance.Get();
+    const std::string outcome = menu && menu->winStatus ? menu->winStatus->GetText() : std::string();
+    CombatLogManager::instance->AddCombatLog(outcome, Utilities::LocalNow(), gameTime, std::move(players));
+}
 
 }  // namespace railhead

@@ -1,6 +1,8 @@
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
 
+#include <map>
+
 #include "base/record.h"
 #include "game/common/scene_names.h"
 #include "harness/road_to_match.h"
@@ -60,6 +62,8 @@ struct ClientReport {
     int objects_at_minute = 0;
     int objects_peak = 0;
     std::string scene;
+    /// The statistics of its account as the service holds them after the match.
+    std::map<std::string, std::int32_t> stored;
 
     void Members(auto& member) {
         member("name", name);
@@ -75,6 +79,7 @@ struct ClientReport {
         member("objects_at_minute", objects_at_minute);
         member("objects_peak", objects_peak);
         member("scene", scene);
+        member("stored", stored);
     }
 };
 
@@ -95,7 +100,6 @@ struct StuckReport {
     }
 };
 
-/// The fields that have a source so far: the stored statistics are not reported.
 struct Report {
     std::string map;
     std::string result;
@@ -207,6 +211,7 @@ Outcome Play(const Options& options) {
                                 .objects_at_minute = end.objectsAtMinute,
                                 .objects_peak = end.objectsPeak,
                                 .scene = end.scene};
+            if (!end.accountId.empty()) client.stored = road.Game().Store().Statistics(end.accountId);
             for (const harness::Standing& standing : end.board) {
                 if (standing.name != end.name) continue;
                 client.kills = standing.kills;

@@ -3,6 +3,7 @@
 #include "engine/navigation/bezier_path.h"
 #include "engine/ui/button.h"
 #include "engine/view/camera.h"
+#include "game/backend/progress/stats_manager.h"
 #include "game/common/scene_names.h"
 #include "game/match/game_manager.h"
 #include "game/match/player/photon_transform_view_player.h"
@@ -11,6 +12,7 @@
 #include "game/match/ultimate_manager.h"
 #include "game/matchmaking/match_making.h"
 #include "game/matchmaking/voting/map_voting_manager.h"
+#include "game/modes/payload/payload_manager.h"
 #include "harness/road_to_match.h"
 #include "online/rooms/rooms_client.h"
 #include "sim/tour/chapters.h"
@@ -152,6 +154,32 @@ void TourArsenal(Tour& tour, harness::GameCluster& game, harness::GameClient& pl
     }
 }
 
+/// The player's side wins: the result, the page of the player's own figures once every tile is up, and the
+/// menu with the lifetime figures that now count the match.
+void TourEnd(Tour& tour, harness::GameCluster& game, harness::GameClient& player,
+             const std::vector<harness::GameClient*>& others) {
+    const std::string winner(TeamName(player.Do([] { return Rooms().LocalPlayer().GetTeam(); })));
+    std::vector<harness::GameClient*> everyone = others;
+    everyone.push_back(&player);
+    // As every client hears it from the side that brought the cart home.
+    for (harness::GameClient* client : everyone)
+        client->Do([&] { Runtime::Current().Find<PayloadManager>()->_CheckIfWon(winner, 100); });
+    game.Run(1.5s);
+    tour.Show(player, "match_result");
+    const auto figuresShown = [&] {
+        return player.Do([] {
+            const std::vector<Ref<Object>>& rows = StatsManager::instance->endGameStats;
+            return !rows.empty() && rows.back()->IsActive();
+        });
+    };
+    if (!game.RunUntil(figuresShown, 30s)) throw std::runtime_error("the match figures never showed");
+    game.Run(0.5s);
+    tour.Show(player, "match_figures");
+    player.AwaitScene(scenes::kMatchMaking, 30s);
+    game.Run(3s);
+    tour.Show(player, "menu_after_match");
+}
+
 /// Searching alone, the practice question, and a room that fills up to the map vote and the map.
 void TourRoom(Tour& tour) {
     harness::GameCluster game(tour.Stage());
@@ -197,6 +225,7 @@ void TourRoom(Tour& tour) {
             break;
         }
     }
+    TourEnd(tour, game, player, others);
 }
 
 /// What the menu says when it cannot let the player search.

@@ -8,6 +8,7 @@
 #include "content/frontend/menu/shell.h"
 #include "content/frontend/pickers/pickers.h"
 #include "content/frontend/progress/achievements.h"
+#include "content/frontend/progress/menu_stats.h"
 #include "content/frontend/progress/records.h"
 #include "content/frontend/settings/settings_page.h"
 #include "content/match/end_of_match.h"
@@ -28,7 +29,7 @@ namespace {
 void BuildPersistentCanvas(Scene& scene) {
     const Shell shell = BuildShell(scene.Create("PersistantCanvas"));
     BuildSettingsPage(shell);
-    BuildAccountPage(shell);
+    MenuManager& account = BuildAccountPage(shell);
     BuildInbox(shell);
 
     // Searching, rooms and parties.
@@ -38,11 +39,12 @@ void BuildPersistentCanvas(Scene& scene) {
     BuildPickers(shell);
     BuildRecords(shell);
     BuildAchievements(shell);
+    StatsManager& stats = BuildMenuStats(shell);
 
     // Friends, chat and leaderboards.
 
     // The end of a match.
-    BuildEndOfMatch(shell);
+    BuildEndOfMatch(shell, account, stats);
 
     // The developer's panel.
 }

@@ -23,6 +23,8 @@ public:
     void SetPlayerProfile(const std::string& /*playerName*/, const std::string& /*playerId*/) {}
     void GotPlayerStatistics(const std::map<std::string, int, std::less<>>& /*statistics*/) {}
     void CloseProfileUI() {}
+    // PENDING(social)
+    void SaveGradeToPhoton() {}
     void SetPlayerProfile(const std::string& /*playerName*/, const std::string& /*playerRank*/,
                           const std::string& /*playerId*/) {}
 };
