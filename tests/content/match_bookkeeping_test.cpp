@@ -19,6 +19,7 @@
 #include "game/match/game_manager.h"
 #include "game/match/local_player_data.h"
 #include "game/matchmaking/match_making.h"
+#include "game/modes/history/combat_log_manager.h"
 #include "harness/road_to_match.h"
 #include "support/logged_lines.h"
 
@@ -166,6 +167,8 @@ TEST(MatchBookkeeping, TwoMatchesAreBookedExactlyAndARestartedClientShowsThem) {
     player.Restart();
     player.GoToMenu();
     EXPECT_EQ(progress(), earned);
+    // Both matches are in the history.
+    EXPECT_EQ(player.Do([] { return CombatLogManager::instance->activeCombatLogs.size(); }), 2u);
     EXPECT_EQ(player.Do([] { return StatsManager::instance->winsText->GetText(); }),
               std::to_string(results[statistics::kWins]));
     EXPECT_EQ(player.Do([] { return StatsManager::instance->killsText->GetText(); }),
