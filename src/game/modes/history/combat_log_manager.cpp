@@ -4,8 +4,6 @@
 #include "engine/core/runtime.h"
 #include "game/backend/gateway/play_fab_manager.h"
 #include "game/backend/gateway/record_keys.h"
-#include "game/frontend/menu/persistent_menu_manager.h"
-#include "game/frontend/menu/visibility.h"
 #include "game/modes/history/combat_log_ui.h"
 
 namespace railhead {
@@ -50,10 +48,8 @@ void CombatLogManager::Load() {
         }
         SetPlaceholder(activeCombatLogs.empty());
     }
-    const std::optional<std::string> tutorial = gateway->Record(records::kTutorial);
-    if (activeCombatLogs.empty() && (!tutorial || *tutorial == "false") && PersistentMenuManager::instance) {
-        Show(PersistentMenuManager::instance->WelcomePanel2, true);
-    }
+    // PENDING(training): a newcomer with no history and the tutorial not done is offered the tutorial here,
+    // once the tutorial that the offer leads to exists.
 }
 
 void CombatLogManager::AddCombatLog(std::string outcome, UtcTime dateTime, float gameTime,
