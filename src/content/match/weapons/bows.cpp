@@ -1,6 +1,7 @@
 #include "content/match/weapons/bows.h"
 
 #include "content/actors/character.h"
+#include "content/match/weapons/projectile_template.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/core/assets.h"
 #include "engine/core/registry.h"
@@ -41,33 +42,18 @@ Weapon& AddArcher(Object& avatar, const char* sound) {
 
 void AddArrow(Registry& registry, const char* resource, bool ultimate) {
     registry.AddTemplate(resource, [ultimate](Object& root) {
-        root.layer = layers::kProjectile;
         BoxCollider& box = root.Add<BoxCollider>([](BoxCollider& added) {
             added.SetSize(kArrowBox);
             added.SetTrigger(true);
         });
-        Object& look = root.CreateChild("Mesh");
-        BuildModel(look, root.GetRuntime().GetAssets().Get<Model>(ultimate ? "projectiles/ultimate_arrow"
-                                                                           : "projectiles/arrow"));
-        Object& trailObject = root.CreateChild("Trail");
-        Trail& trail = trailObject.Add<Trail>([&](Trail& added) {
-            added.lifetime = kTrailSeconds;
-            added.width = ultimate ? 0.14f : 0.1f;
-        });
-        Rigidbody& body = root.Add<Rigidbody>([](Rigidbody& added) {
-            added.mass = 1;
-            added.drag = 0;
-            added.angularDrag = 0;
-            added.useGravity = false;
-        });
-        root.Add<Arrow>([&](Arrow& arrow) {
-            arrow.body = body;
+        const ProjectileLook look{.model = ultimate ? "projectiles/ultimate_arrow" : "projectiles/arrow",
+                                  .trailSeconds = kTrailSeconds,
+                                  .trailWidth = ultimate ? 0.14f : 0.1f,
+                                  .ultimate = ultimate,
+                                  .gravity = false};
+        BuildProjectile<Arrow>(root, look, [&](Arrow& arrow) {
             arrow.boxCollider = box;
-            arrow.trailRenderer = trail;
-            arrow.meshRenderer = look;
-            arrow.ultimate = ultimate;
             arrow.thrust = kThrust;
-            arrow.forceMode = ForceMode::Impulse;
             arrow.projectileSound.clip = LoadSound("weapons/arrow_whistle");
         });
         root.SetActive(false);

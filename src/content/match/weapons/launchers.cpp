@@ -3,6 +3,7 @@
 #include "content/actors/character.h"
 #include "content/effects/combat_effects.h"
 #include "content/effects/streams.h"
+#include "content/match/weapons/projectile_template.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/core/assets.h"
 #include "engine/core/registry.h"
@@ -68,31 +69,13 @@ Weapon& AddLauncher(Object& avatar, float lineWidth, const char* shot) {
     return launcher;
 }
 
-/// The projectile's look, a body that physics flies and a trail on a child of its own, which a sticky
-/// grenade hides when it holds on. `configure` fills the kind's own fields before it wakes.
-template <class Kind>
-Kind& BuildProjectile(Object& root, const char* model, bool ultimate, float trailSeconds, auto&& configure) {
-    root.layer = layers::kProjectile;
-    Object& look = root.CreateChild("Mesh");
-    BuildModel(look, root.GetRuntime().GetAssets().Get<Model>(model));
-    Object& trailObject = root.CreateChild("Trail");
-    Trail& trail = trailObject.Add<Trail>([&](Trail& added) {
-        added.lifetime = trailSeconds;
-        added.width = ultimate ? 0.16f : 0.12f;
-    });
-    Rigidbody& body = root.Add<Rigidbody>([](Rigidbody& added) {
-        added.mass = 1;
-        added.drag = 0;
-        added.angularDrag = 0;
-    });
-    return root.Add<Kind>([&](Kind& added) {
-        added.body = body;
-        added.trailRenderer = trail;
-        added.meshRenderer = look;
-        added.ultimate = ultimate;
-        added.forceMode = ForceMode::Impulse;
-        configure(added);
-    });
+/// A launcher's shot: its trail a little wider for the ultimate kind.
+ProjectileLook ShotLook(const char* model, bool ultimate, float trailSeconds, bool gravity = true) {
+    return {.model = model,
+            .trailSeconds = trailSeconds,
+            .trailWidth = ultimate ? 0.16f : 0.12f,
+            .ultimate = ultimate,
+            .gravity = gravity};
 }
 
 void AddRocket(Registry& registry, const char* resource, bool ultimate) {
@@ -103,11 +86,11 @@ void AddRocket(Registry& registry, const char* resource, bool ultimate) {
                 added.SetTrigger(true);
             });
             const char* model = ultimate ? "projectiles/ultimate_rocket" : "projectiles/rocket";
-            BuildProjectile<Rocket>(root, model, ultimate, kRocketTrailSeconds, [&](Rocket& rocket) {
-                rocket.boxCollider = box;
-                rocket.flightScale = kRocketScale;
-            });
-            root.Get<Rigidbody>()->useGravity = false;
+            BuildProjectile<Rocket>(root, ShotLook(model, ultimate, kRocketTrailSeconds, false),
+                                    [&](Rocket& rocket) {
+                                        rocket.boxCollider = box;
+                                        rocket.flightScale = kRocketScale;
+                                    });
         }));
 }
 
@@ -117,7 +100,7 @@ void AddGrenade(Registry& registry, const char* resource, bool ultimate) {
             SphereCollider& sphere =
                 root.Add<SphereCollider>([](SphereCollider& added) { added.SetRadius(kGrenadeRadius); });
             const char* model = ultimate ? "projectiles/ultimate_grenade" : "projectiles/grenade";
-            BuildProjectile<Grenade>(root, model, ultimate, kTrailSeconds, [&](Grenade& grenade) {
+            BuildProjectile<Grenade>(root, ShotLook(model, ultimate, kTrailSeconds), [&](Grenade& grenade) {
                 grenade.sphereCollider = sphere;
                 grenade.torque = kSpin;
             });
@@ -139,24 +122,24 @@ ParticleEffect& BuildGlow(Object& root) {
 }
 
 void AddStickyGrenade(Registry& registry, const char* resource, bool ultimate) {
-    registry.AddTemplate(
-        resource, Stored([ultimate](Object& root) {
-            root.Add<SphereCollider>([](SphereCollider& added) {
-                added.SetRadius(kStickyRadius);
-                added.SetTrigger(true);
-            });
-            Object& glowObject = root.CreateChild("Glow");
-            ParticleEffect& glow = BuildGlow(glowObject);
-            glowObject.SetActive(false);
-            const char* model =
-                ultimate ? "projectiles/ultimate_sticky_grenade" : "projectiles/sticky_grenade";
-            BuildProjectile<StickyGrenade>(root, model, ultimate, kTrailSeconds, [&](StickyGrenade& sticky) {
-                sticky.glow = glow;
-                sticky.teamColour = kStickyTeamGlow;
-                sticky.enemyColour = kStickyEnemyGlow;
-                sticky.torque = kSpin;
-            });
-        }));
+    registry.AddTemplate(resource, Stored([ultimate](Object& root) {
+                             root.Add<SphereCollider>([](SphereCollider& added) {
+                                 added.SetRadius(kStickyRadius);
+                                 added.SetTrigger(true);
+                             });
+                             Object& glowObject = root.CreateChild("Glow");
+                             ParticleEffect& glow = BuildGlow(glowObject);
+                             glowObject.SetActive(false);
+                             const char* model = ultimate ? "projectiles/ultimate_sticky_grenade"
+                                                          : "projectiles/sticky_grenade";
+                             BuildProjectile<StickyGrenade>(root, ShotLook(model, ultimate, kTrailSeconds),
+                                                            [&](StickyGrenade& sticky) {
+                                                                sticky.glow = glow;
+                                                                sticky.teamColour = kStickyTeamGlow;
+                                                                sticky.enemyColour = kStickyEnemyGlow;
+                                                                sticky.torque = kSpin;
+                                                            });
+                         }));
 }
 
 /// It bounces off all but the ground; its spin dies down soon, so that one resting elsewhere does not roll
@@ -166,7 +149,7 @@ void AddMiniSentry(Registry& registry) {
         "projectiles/MiniSentry", Stored([](Object& root) {
             SphereCollider& sphere =
                 root.Add<SphereCollider>([](SphereCollider& added) { added.SetRadius(kMiniSentryRadius); });
-            BuildProjectile<MiniSentry>(root, "projectiles/mini_sentry", false, kTrailSeconds,
+            BuildProjectile<MiniSentry>(root, ShotLook("projectiles/mini_sentry", false, kTrailSeconds),
                                         [&](MiniSentry& sentry) { sentry.sphereCollider = sphere; });
             Rigidbody& body = *root.Get<Rigidbody>();
             body.bounciness = kGrenadeBounce;

@@ -4,6 +4,7 @@
 #include "content/kit/kit.h"
 #include "content/match/weapons/launchers.h"
 #include "content/match/weapons/placement_preview.h"
+#include "content/match/weapons/projectile_template.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/core/assets.h"
 #include "engine/core/registry.h"
@@ -178,27 +179,16 @@ void BuildBlueprint(Object& root) {
 }
 
 void BuildBullet(Object& root) {
-    root.layer = layers::kProjectile;
     BoxCollider& box = root.Add<BoxCollider>([](BoxCollider& added) {
         added.SetSize(kBulletBox);
         added.SetTrigger(true);
     });
-    Object& look = AddLook(root, "projectiles/sentry_bullet");
-    Trail& trail = root.CreateChild("Trail").Add<Trail>([](Trail& added) {
-        added.lifetime = kBulletTrail;
-        added.width = 0.06f;
-    });
-    Rigidbody& body = root.Add<Rigidbody>([](Rigidbody& added) {
-        added.mass = 1;
-        added.drag = 0;
-        added.useGravity = false;
-    });
-    root.Add<SentryProjectile>([&](SentryProjectile& added) {
+    const ProjectileLook look{.model = "projectiles/sentry_bullet",
+                              .trailSeconds = kBulletTrail,
+                              .trailWidth = 0.06f,
+                              .gravity = false};
+    BuildProjectile<SentryProjectile>(root, look, [&](SentryProjectile& added) {
         added.thrust = kThrust;
-        added.forceMode = ForceMode::Impulse;
-        added.body = body;
-        added.trailRenderer = trail;
-        added.meshRenderer = look;
         added.boxCollider = box;
     });
     root.SetActive(false);
