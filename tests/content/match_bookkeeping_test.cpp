@@ -21,6 +21,7 @@
 #include "game/matchmaking/match_making.h"
 #include "game/modes/history/combat_log_manager.h"
 #include "harness/road_to_match.h"
+#include "online/rooms/rooms_client.h"
 #include "support/logged_lines.h"
 
 namespace railhead {
@@ -174,6 +175,64 @@ TEST(MatchBookkeeping, TwoMatchesAreBookedExactlyAndARestartedClientShowsThem) {
     EXPECT_EQ(player.Do([] { return StatsManager::instance->killsText->GetText(); }),
               std::to_string(total.kills));
     // The gateway tells of each answer that the line lost, and of nothing else.
+    EXPECT_EQ(road.Game().ErrorCount(), log.TakeErrors("No answer from the server"));
+}
+
+// The player drops twice: once in the middle of the match, and once just after the result, while the room
+// still stands. Each time it comes back into its match, and the result that the room replays to it is not
+// booked a second time.
+TEST(MatchBookkeeping, APlayerWhoDropsAndRejoinsIsBookedOnce) {
+    test::LoggedLines log;
+    harness::RoadToMatch road{{.seed = 7, .players = 1, .bots = 5, .logSink = log.Sink()}};
+    road.ToMenu();
+    harness::GameClient& player = *road.Players().front();
+    const std::string id = player.PlayerId();
+    road.PressPlay();
+    ASSERT_TRUE(road.AwaitFullRoom(kRoundLimit));
+    ASSERT_TRUE(road.VoteAndAwaitMap(kRoundLimit));
+    ASSERT_TRUE(road.AwaitSpawn());
+    const std::string room = player.Do([] { return Rooms().CurrentRoom().Name(); });
+
+    // The line stays cut until the client notices that it has lost the room.
+    protocol::LineFaults& line = player.Device().Line();
+    const protocol::Time start = road.Game().Now();
+    int drops = 0;
+    int rejoins = 0;
+    bool away = false;
+    ASSERT_TRUE(road.PlayToEnd(400s, [&] {
+        const bool inRoom = player.Do([] { return Rooms().InRoom(); });
+        if (line.cut) {
+            if (!inRoom) {
+                line.cut = false;
+                away = true;
+            }
+            return;
+        }
+        if (away && inRoom) {
+            away = false;
+            rejoins += player.Do([] { return Rooms().CurrentRoom().Name(); }) == room;
+        }
+        if (away) return;
+        if ((drops == 0 && road.Game().Now() - start > 20s) ||
+            (drops == 1 && !road.Ends().front().result.empty())) {
+            line.cut = true;
+            ++drops;
+        }
+    }));
+    EXPECT_EQ(rejoins, 2);
+    EXPECT_EQ(drops, 2);
+    road.Game().Run(5s);
+    const harness::ClientEnd& end = road.Ends().front();
+    ASSERT_FALSE(end.result.empty());
+
+    std::map<std::string, std::int32_t> stored = road.Game().Store().Statistics(id);
+    EXPECT_EQ(stored[statistics::kWins] + stored[statistics::kDefeats] + stored[statistics::kDraws], 1);
+    const auto own = std::ranges::find(end.board, end.name, &harness::Standing::name);
+    ASSERT_NE(own, end.board.end());
+    EXPECT_EQ(stored[statistics::kKills], own->kills);
+    EXPECT_EQ(stored[statistics::kDeaths], own->deaths);
+    EXPECT_EQ(player.Do([] { return CombatLogManager::instance->activeCombatLogs.size(); }), 1u);
+    // The uploads of the result went out before the second cut; only their answers were lost.
     EXPECT_EQ(road.Game().ErrorCount(), log.TakeErrors("No answer from the server"));
 }
 

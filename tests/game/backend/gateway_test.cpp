@@ -79,6 +79,26 @@ TEST_F(Gateway, AReadThatAnswersLateNeverReplacesANewerOne) {
     EXPECT_EQ(Of(player).Statistic(statistics::kKills), 2);
 }
 
+TEST_F(Gateway, RecordWritesLandInTheOrderAskedHoweverSlowTheLine) {
+    GameClient& player = game.AddPlayer();
+    // Slow and uneven: each request may overtake the one before it.
+    player.Device().HttpLine().delay = 100ms;
+    player.Device().HttpLine().jitter = 900ms;
+    for (int value = 1; value <= 6; ++value) {
+        player.Do([value] {
+            PlayFabManager::instance->UpdateSettings(std::to_string(value));
+            PlayFabManager::instance->UpdateCombatLogs(std::to_string(-value));
+        });
+        game.Step();
+    }
+    game.Run(10s);
+    const std::map<std::string, std::string> stored = game.Store().Records(player.PlayerId());
+    EXPECT_EQ(stored.at(std::string(records::kSettings)), "6");
+    EXPECT_EQ(stored.at(std::string(records::kCombatLogs)), "-6");
+    EXPECT_EQ(Of(player).Record(records::kSettings), "6");
+    EXPECT_EQ(game.ErrorCount(), 0);
+}
+
 TEST_F(Gateway, AnswersThatArriveAfterALogoutTouchNothing) {
     GameClient& player = game.AddPlayer({.name = "Dusty"});
     player.Device().Line().delay = 300ms;

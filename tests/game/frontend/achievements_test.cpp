@@ -11,6 +11,7 @@
 #include "game/frontend/menu/persistent_menu_manager.h"
 #include "game/matchmaking/match_making.h"
 #include "harness/game_client.h"
+#include "support/logged_lines.h"
 
 namespace railhead {
 namespace {
@@ -115,6 +116,42 @@ TEST_F(Achieved, ProgressCountsTowardTheWeeksTargetsAndATargetReachedPaysOnce) {
     });
     game.Run(1s);
     EXPECT_EQ(player.Do([] { return PlayFabManager::instance->PlayerCoins(); }), 1100);
+}
+
+// The coins of a finished achievement follow its stored progress, so that no failed write pays twice.
+TEST(AchievementsAndBooster, AnAchievementIsPaidOnceItsProgressIsStored) {
+    test::LoggedLines log;
+    harness::GameCluster game{{.logSink = log.Sink()}};
+    for (const bool crash : {false, true}) {
+        GameClient& player = game.AddPlayer({.account = {.coins = 800}});
+        const auto coins = [&] { return player.Do([] { return PlayFabManager::instance->PlayerCoins(); }); };
+        const auto finish = [&] { player.Do([] { Achievements().SetProgression("016", 5000); }); };
+        // The write never reaches the service, and nothing is paid yet.
+        player.Device().HttpLine().failure = 1;
+        finish();
+        game.Run(12s);
+        EXPECT_EQ(coins(), 800) << crash;
+        player.Device().HttpLine() = {};
+        if (crash) {
+            // The restart finds the achievement unfinished and unpaid; finished again, it pays.
+            player.Device().Kill();
+            player.Device().Restart();
+            player.GoToMenu();
+            EXPECT_FALSE(player.Do([] { return Progress().contains("016"); }));
+            finish();
+        } else {
+            // A later write that holds it pays.
+            player.Do([] { Achievements().Save(); });
+        }
+        game.Run(1s);
+        EXPECT_EQ(coins(), 950) << crash;
+        // Closing saves once more, and pays nothing more.
+        player.Restart();
+        player.GoToMenu();
+        EXPECT_EQ(coins(), 950) << crash;
+        EXPECT_EQ(player.Do([] { return Progress().at("016"); }), 5000) << crash;
+    }
+    EXPECT_EQ(game.ErrorCount(), log.TakeErrors("Cannot reach the server"));
 }
 
 TEST_F(Achieved, ANewWeekStartsTheProgressOverWithAnotherRotationAndKeepsTheRest) {

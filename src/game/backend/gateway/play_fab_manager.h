@@ -152,11 +152,13 @@ public:
     void GetTitleData();
     void GetPlayerStatistics();
 
-    // Records. Every successful write reads them all again.
+    // Records. Every successful write reads them all again. Writes go one at a time, in the order asked:
+    // what is asked while one is under way waits, and only the newest value of each key goes, so that a slow
+    // write never lands over a newer one. `onStored` runs once the service has confirmed the write.
     void SetPlayerData(std::string_view key, std::string value);
-    void SetPlayerData(std::map<std::string, std::string> records);
+    void SetPlayerData(std::map<std::string, std::string> records, std::function<void()> onStored = {});
     void UpdateExperience(std::string data);
-    void UpdateAchievements(std::string data);
+    void UpdateAchievements(std::string data, std::function<void()> onStored = {});
     void UpdateDoubleXP(std::string value);
     void UpdateCombatLogs(std::string logs);
     void UpdateSettings(std::string data);
@@ -315,6 +317,17 @@ private:
     ReadOrder dataReads_;
     ReadOrder titleReads_;
     ReadOrder statisticReads_;
+
+    /// The record writes of the current login.
+    struct RecordWrites {
+        int login = 0;
+        bool underWay = false;
+        std::map<std::string, std::string> waiting;
+        std::vector<std::function<void()>> waitingStored;
+    };
+    /// Sends what waits, if nothing is under way.
+    void SendWaitingRecords();
+    RecordWrites writes_;
 };
 
 }  // namespace railhead

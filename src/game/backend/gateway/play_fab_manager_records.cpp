@@ -16,16 +16,43 @@ void PlayFabManager::SetPlayerData(std::string_view key, std::string value) {
     SetPlayerData({{std::string(key), std::move(value)}});
 }
 
-void PlayFabManager::SetPlayerData(std::map<std::string, std::string> records) {
-    Send("UPDATE USER DATA", api::UpdateUserData{std::move(records)}, [this](api::Done) { GetPlayerData(); });
+void PlayFabManager::SetPlayerData(std::map<std::string, std::string> records,
+                                   std::function<void()> onStored) {
+    // The handlers of an earlier login never run: what it left waiting is its own.
+    if (writes_.login != login_) writes_ = {.login = login_};
+    for (auto& [key, value] : records) writes_.waiting.insert_or_assign(key, std::move(value));
+    if (onStored) writes_.waitingStored.push_back(std::move(onStored));
+    SendWaitingRecords();
+}
+
+void PlayFabManager::SendWaitingRecords() {
+    if (writes_.underWay || writes_.waiting.empty()) return;
+    writes_.underWay = true;
+    std::vector<std::function<void()>> stored = std::exchange(writes_.waitingStored, {});
+    const auto next = [this] {
+        writes_.underWay = false;
+        // A ban ends the login in the failure's handler; what waits then is never sent.
+        if (writes_.login == login_) SendWaitingRecords();
+    };
+    Send(
+        "UPDATE USER DATA", api::UpdateUserData{std::exchange(writes_.waiting, {})},
+        [this, next, stored = std::move(stored)](api::Done) {
+            next();
+            for (const std::function<void()>& done : stored) done();
+            GetPlayerData();
+        },
+        [this, next](const Error& error) {
+            OnFailure(error);
+            next();
+        });
 }
 
 void PlayFabManager::UpdateExperience(std::string data) {
     SetPlayerData(records::kExperience, std::move(data));
 }
 
-void PlayFabManager::UpdateAchievements(std::string data) {
-    SetPlayerData(records::kAchievements, std::move(data));
+void PlayFabManager::UpdateAchievements(std::string data, std::function<void()> onStored) {
+    SetPlayerData({{std::string(records::kAchievements), std::move(data)}}, std::move(onStored));
 }
 
 void PlayFabManager::UpdateDoubleXP(std::string value) {

@@ -161,6 +161,7 @@ void AchievementManager::Load() {
     weeklyAchievements.clear();
     myWeeklyAchievements.clear();
     reset.clear();
+    owedCoins_ = std::make_shared<int>(0);
     SetMaxProgress(0);
     SetCurrentProgress(0);
     if (const std::optional<std::string> title = title::Text(title::kWeeklyAchievements)) {
@@ -248,8 +249,10 @@ void AchievementManager::UnlockAchievement(const WeeklyAchievementData& achievem
     if (!coins) {
         log::Warning("The reward of achievement {} is not a number of coins: {}", achievement.id,
                      achievement.reward);
-    } else if (*coins > 0 && PlayFabManager::instance) {
-        PlayFabManager::instance->AddUserVirtualCurrency(*coins);
+    } else {
+        // Paid once a write that holds the finished achievement is stored: a write that fails pays nothing
+        // yet, so that a restart that finds the achievement unfinished finds it unpaid as well.
+        *owedCoins_ += *coins;
     }
     Save();
 }
@@ -269,7 +272,12 @@ void AchievementManager::Save() {
     log::Info("SAVING ACHIEVMENTS...");
     MyAchievements mine{.reset = reset};
     for (const auto& [id, progress] : myWeeklyAchievements) mine.weeklyAchievements.push_back({id, progress});
-    gateway->UpdateAchievements(ToJson(mine).Text());
+    // What was owed when this write was asked is what its confirmation pays, at most.
+    gateway->UpdateAchievements(ToJson(mine).Text(), [owed = owedCoins_, upTo = *owedCoins_] {
+        const int coins = std::min(upTo, *owed);
+        *owed -= coins;
+        if (coins > 0 && PlayFabManager::instance) PlayFabManager::instance->AddUserVirtualCurrency(coins);
+    });
 }
 
 void AchievementManager::SetToWeeklyAchievements() {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -61,6 +63,9 @@ private:
 
     int maxProgress_ = 0;
     int currentProgress_ = 0;
+    /// For finished achievements whose progress the service has not confirmed yet. Shared with the writes
+    /// under way, which pay also when the game closes before they are answered.
+    std::shared_ptr<int> owedCoins_ = std::make_shared<int>(0);
 };
 
 /// The weekly achievements: the title data puts a set of targets in rotation each week, the match code
@@ -104,6 +109,7 @@ public:
     /// Reports the achievement of a weapon index.
     void SetProgression(int weapon, int amount);
     void SetProgression(std::string_view id, int amount);
+    /// Once the service has confirmed the progress, pays the coins of the achievements finished before it.
     void Save();
     void SetToWeeklyAchievements();
     void SetToLifetimeAchievements();
@@ -132,6 +138,9 @@ private:
 
     int maxProgress_ = 0;
     int currentProgress_ = 0;
+    /// For finished achievements whose progress the service has not confirmed yet. Shared with the writes
+    /// under way, which pay also when the game closes before they are answered.
+    std::shared_ptr<int> owedCoins_ = std::make_shared<int>(0);
     bool weeklyShown_ = true;
 };
 
