@@ -1,19 +1,24 @@
 #include <gmock/gmock.h>
 
+#include <cmath>
 #include <map>
 #include <string>
 #include <tuple>
 
+#include "base/json.h"
+#include "base/record.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scenes.h"
 #include "engine/ui/text.h"
 #include "game/backend/gateway/play_fab_manager.h"
 #include "game/backend/gateway/record_keys.h"
 #include "game/backend/gateway/title_data.h"
+#include "game/backend/progress/achievement_manager.h"
 #include "game/backend/progress/double_xp_manager.h"
 #include "game/backend/progress/level_manager.h"
 #include "game/backend/progress/stats_manager.h"
 #include "game/backend/progress/stats_ui.h"
+#include "game/backend/progress/weapon_stats_manager.h"
 #include "game/frontend/menu/menu_manager.h"
 #include "game/frontend/menu/persistent_menu_manager.h"
 #include "game/match/game_manager.h"
@@ -108,6 +113,9 @@ TEST(MatchBookkeeping, TwoMatchesAreBookedExactlyAndARestartedClientShowsThem) {
     const std::string id = player.PlayerId();
     harness::Standing total;
     std::map<std::string, int> results;
+    // Each weapon's figures, as the player's client counted them in each match.
+    std::map<std::string, WeaponStats> byWeapon;
+    int damage = 0;
     for (int match = 0; match < 2; ++match) {
         // The second match is played on a poor line: slow answers, some of them lost after the service acted.
         if (match == 1) {
@@ -120,8 +128,22 @@ TEST(MatchBookkeeping, TwoMatchesAreBookedExactlyAndARestartedClientShowsThem) {
         ASSERT_TRUE(road.AwaitFullRoom(kRoundLimit));
         ASSERT_TRUE(road.VoteAndAwaitMap(kRoundLimit));
         ASSERT_TRUE(road.AwaitSpawn());
-        ASSERT_TRUE(road.PlayToEnd());
+        std::map<std::string, WeaponStats, std::less<>> counted;
+        ASSERT_TRUE(road.PlayToEnd(400s, [&] {
+            player.Do([&] {
+                if (WeaponStatsManager::instance) counted = WeaponStatsManager::instance->weaponStats;
+            });
+        }));
+        for (const auto& [weapon, figures] : counted) {
+            WeaponStats& sum = byWeapon[weapon];
+            sum.kills += figures.kills;
+            sum.deaths += figures.deaths;
+            sum.hit += figures.hit;
+            sum.miss += figures.miss;
+            sum.distance += figures.distance;
+        }
         const harness::ClientEnd& end = road.Ends().front();
+        damage += static_cast<int>(std::lround(end.damage));
         const auto own = std::ranges::find(end.board, end.name, &harness::Standing::name);
         ASSERT_NE(own, end.board.end());
         total.kills += own->kills;
@@ -154,6 +176,19 @@ TEST(MatchBookkeeping, TwoMatchesAreBookedExactlyAndARestartedClientShowsThem) {
         for (const services::Score& score : road.Game().Store().Scores(name, 0, 50))
             EXPECT_EQ(score.accountId, id) << name;
 
+    // Each weapon's totals are the sum of the two matches.
+    ASSERT_FALSE(byWeapon.empty());
+    const std::map<std::string, std::string> records = road.Game().Store().Records(id);
+    for (const auto& [weapon, sum] : byWeapon) {
+        WeaponStats kept;
+        const Result<Json> json = Json::Parse(records.contains(weapon) ? records.at(weapon) : "");
+        ASSERT_TRUE(json && FromJson(*json, kept)) << weapon;
+        EXPECT_EQ(std::tuple(kept.kills, kept.deaths, kept.hit, kept.miss),
+                  std::tuple(sum.kills, sum.deaths, sum.hit, sum.miss))
+            << weapon;
+        EXPECT_NEAR(kept.distance, sum.distance, 0.01f * (1 + sum.distance)) << weapon;
+    }
+
     // The levels that the matches brought pay coins: the purse and the experience come back as they were.
     const auto progress = [&] {
         return player.Do([] {
@@ -168,6 +203,25 @@ TEST(MatchBookkeeping, TwoMatchesAreBookedExactlyAndARestartedClientShowsThem) {
     player.Restart();
     player.GoToMenu();
     EXPECT_EQ(progress(), earned);
+    // The week's achievements hold both matches, and the purse holds the rewards of the levels and of the
+    // achievements finished, each once.
+    const auto [achieved, paid] = player.Do([&] {
+        const AchievementManager& achievements = *AchievementManager::instance;
+        const LevelManager& levels = *LevelManager::instance;
+        int coins = 0;
+        for (int level = 2; level <= levels.currentLevel; ++level)
+            coins += levels.GetRewardCoinsAmountForLevel(level);
+        for (const WeeklyAchievementData& entry : achievements.weeklyAchievements) {
+            const auto found = achievements.myWeeklyAchievements.find(entry.id);
+            if (found != achievements.myWeeklyAchievements.end() && found->second == entry.achievement)
+                coins += std::stoi(entry.reward);
+        }
+        return std::pair(achievements.myWeeklyAchievements, coins);
+    });
+    EXPECT_EQ(achieved.at("015"), 2);
+    EXPECT_EQ(achieved.contains("017") ? achieved.at("017") : 0, results[statistics::kWins]);
+    EXPECT_EQ(achieved.at("016"), std::min(damage, 5000));
+    EXPECT_EQ(std::get<2>(earned), paid);
     // Both matches are in the history.
     EXPECT_EQ(player.Do([] { return CombatLogManager::instance->activeCombatLogs.size(); }), 2u);
     EXPECT_EQ(player.Do([] { return StatsManager::instance->winsText->GetText(); }),

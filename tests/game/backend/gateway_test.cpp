@@ -89,7 +89,9 @@ TEST_F(Gateway, RecordWritesLandInTheOrderAskedHoweverSlowTheLine) {
             PlayFabManager::instance->UpdateSettings(std::to_string(value));
             PlayFabManager::instance->UpdateCombatLogs(std::to_string(-value));
         });
+        // The cache shows it at once, and no read of the older values answering meanwhile replaces it.
         game.Step();
+        EXPECT_EQ(Of(player).Record(records::kSettings), std::to_string(value));
     }
     game.Run(10s);
     const std::map<std::string, std::string> stored = game.Store().Records(player.PlayerId());

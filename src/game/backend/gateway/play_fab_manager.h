@@ -261,6 +261,11 @@ private:
     template <class Request>
     void Send(std::string_view label, const Request& request,
               std::function<void(const typename Request::Answer&)> onAnswer, OnError onError = {});
+    /// For a request that does the same however often it arrives: a lost answer sends it again, a second
+    /// later, up to `attempts` in all.
+    template <class Request>
+    void SendIdempotent(std::string_view label, const Request& request,
+                        std::function<void(const typename Request::Answer&)> onAnswer, int attempts = 3);
     template <class Request>
     void Fetch(std::string_view label, ReadOrder& order,
                std::function<void(const typename Request::Answer&)> apply);
@@ -318,12 +323,15 @@ private:
     ReadOrder titleReads_;
     ReadOrder statisticReads_;
 
-    /// The record writes of the current login.
+    /// The record writes of the current login. The cache shows each written value at once, and a read that
+    /// answers before the service has confirmed it keeps it.
     struct RecordWrites {
         int login = 0;
         bool underWay = false;
         std::map<std::string, std::string> waiting;
         std::vector<std::function<void()>> waitingStored;
+        /// Written, and neither confirmed nor refused yet.
+        std::map<std::string, std::string> unconfirmed;
     };
     /// Sends what waits, if nothing is under way.
     void SendWaitingRecords();

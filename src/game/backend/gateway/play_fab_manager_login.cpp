@@ -185,6 +185,9 @@ void PlayFabManager::Fetch(std::string_view label, ReadOrder& order,
 void PlayFabManager::GetPlayerData() {
     Fetch<api::GetUserData>("GET USER DATA", dataReads_, [this](const api::Texts& answer) {
         playerData = {answer.data.begin(), answer.data.end()};
+        if (writes_.login == login_) {
+            for (const auto& [key, value] : writes_.unconfirmed) playerData.insert_or_assign(key, value);
+        }
         if (botManager && Record(records::kBot) == "true") botManager->SetActive(true);
         getPlayerData = true;
     });

@@ -20,7 +20,11 @@ void PlayFabManager::SetPlayerData(std::map<std::string, std::string> records,
                                    std::function<void()> onStored) {
     // The handlers of an earlier login never run: what it left waiting is its own.
     if (writes_.login != login_) writes_ = {.login = login_};
-    for (auto& [key, value] : records) writes_.waiting.insert_or_assign(key, std::move(value));
+    for (auto& [key, value] : records) {
+        playerData.insert_or_assign(key, value);
+        writes_.unconfirmed.insert_or_assign(key, value);
+        writes_.waiting.insert_or_assign(key, std::move(value));
+    }
     if (onStored) writes_.waitingStored.push_back(std::move(onStored));
     SendWaitingRecords();
 }
@@ -28,22 +32,30 @@ void PlayFabManager::SetPlayerData(std::map<std::string, std::string> records,
 void PlayFabManager::SendWaitingRecords() {
     if (writes_.underWay || writes_.waiting.empty()) return;
     writes_.underWay = true;
+    std::map<std::string, std::string> batch = std::exchange(writes_.waiting, {});
     std::vector<std::function<void()>> stored = std::exchange(writes_.waitingStored, {});
-    const auto next = [this] {
+    // Answered either way, the service holds what it holds, and the next read tells.
+    const auto settle = [this, batch] {
         writes_.underWay = false;
-        // A ban ends the login in the failure's handler; what waits then is never sent.
-        if (writes_.login == login_) SendWaitingRecords();
+        for (const auto& [key, value] : batch) {
+            const auto found = writes_.unconfirmed.find(key);
+            if (found != writes_.unconfirmed.end() && found->second == value)
+                writes_.unconfirmed.erase(found);
+        }
     };
     Send(
-        "UPDATE USER DATA", api::UpdateUserData{std::exchange(writes_.waiting, {})},
-        [this, next, stored = std::move(stored)](api::Done) {
-            next();
+        "UPDATE USER DATA", api::UpdateUserData{std::move(batch)},
+        [this, settle, stored = std::move(stored)](api::Done) {
+            settle();
+            SendWaitingRecords();
             for (const std::function<void()>& done : stored) done();
             GetPlayerData();
         },
-        [this, next](const Error& error) {
+        [this, settle](const Error& error) {
+            settle();
             OnFailure(error);
-            next();
+            // A ban ends the login in the failure's handler; what waits then is never sent.
+            if (writes_.login == login_) SendWaitingRecords();
         });
 }
 
@@ -110,7 +122,8 @@ void PlayFabManager::IncrementPlayerStatistics(std::string_view key, int value) 
 
 void PlayFabManager::SetPlayerRank(std::string_view key, int value) {
     const api::function::SetPlayerRank call{PlayFabId, {{.name = std::string(key), .value = value}}};
-    Send("CLOUNDSCRIPT: SET PLAYER RANK", call, [this](api::Done) { GetPlayerRank(); });
+    // The level's reward follows the answer: a lost one would lose the reward.
+    SendIdempotent("CLOUNDSCRIPT: SET PLAYER RANK", call, [this](api::Done) { GetPlayerRank(); });
 }
 
 void PlayFabManager::UpdateKills(int amount) {
@@ -181,13 +194,14 @@ void PlayFabManager::GetLevelRank() {
 }
 
 void PlayFabManager::GetPlayerRank() {
-    Send(kOwnRankLabel, api::function::GetPlayerStatistics{PlayFabId}, [this](const api::Statistics& answer) {
-        const std::optional<int> rank = RankIn(answer);
-        if (!rank || !LevelManager::instance) return;
-        const int reward = LevelManager::instance->GetRewardCoinsAmountForLevel(*rank);
-        if (reward > 0) AddUserVirtualCurrency(reward);
-        LevelManager::instance->EnableLevelledUp(*rank);
-    });
+    SendIdempotent(kOwnRankLabel, api::function::GetPlayerStatistics{PlayFabId},
+                   [this](const api::Statistics& answer) {
+                       const std::optional<int> rank = RankIn(answer);
+                       if (!rank || !LevelManager::instance) return;
+                       const int reward = LevelManager::instance->GetRewardCoinsAmountForLevel(*rank);
+                       if (reward > 0) AddUserVirtualCurrency(reward);
+                       LevelManager::instance->EnableLevelledUp(*rank);
+                   });
 }
 
 UtcTime PlayFabManager::GetTime() {

@@ -33,8 +33,14 @@ void PlayFabManager::ChangeCoins(std::int64_t change) {
 }
 
 void PlayFabManager::AddUserVirtualCurrency(int amount) {
-    Send("CLOUNDSCRIPT: ADD USER VIRTUAL CURRENCY", api::function::AddUserVirtualCurrency{amount},
-         [this, amount](api::Balance) { ChangeCoins(amount); });
+    // Not sent again: the service may have paid already. The purse is read instead.
+    Send(
+        "CLOUNDSCRIPT: ADD USER VIRTUAL CURRENCY", api::function::AddUserVirtualCurrency{amount},
+        [this, amount](api::Balance) { ChangeCoins(amount); },
+        [this](const Error& error) {
+            OnFailure(error);
+            if (error.code == api::ErrorCode::NoConnection) GetPlayerInventory();
+        });
 }
 
 void PlayFabManager::SubtractVirtualCurrency(int amount) {

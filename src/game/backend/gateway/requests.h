@@ -27,6 +27,20 @@ void PlayFabManager::Send(std::string_view label, const Request& request,
     if (label != kUncounted) IncreaseCounter(label);
 }
 
+template <class Request>
+void PlayFabManager::SendIdempotent(std::string_view label, const Request& request,
+                                    std::function<void(const typename Request::Answer&)> onAnswer,
+                                    int attempts) {
+    Send(label, request, onAnswer, [=, this, label = std::string(label), login = login_](const Error& error) {
+        OnFailure(error);
+        // A refusal stays a refusal; only a request that went astray on the way is worth another try.
+        if (error.code != api::ErrorCode::NoConnection || attempts <= 1 || login != login_) return;
+        CallLater(1, [=, this] {
+            if (login == login_) SendIdempotent(label, request, onAnswer, attempts - 1);
+        });
+    });
+}
+
 inline PlayFabManager::Table<int> ByName(const api::Statistics& statistics) {
     PlayFabManager::Table<int> values;
     for (const api::Statistic& statistic : statistics) values[statistic.name] = statistic.value;
