@@ -26,6 +26,7 @@
 #include "game/matchmaking/match_making.h"
 #include "game/modes/history/combat_log_manager.h"
 #include "harness/road_to_match.h"
+#include "online/accounts/accounts_client.h"
 #include "online/rooms/rooms_client.h"
 #include "support/logged_lines.h"
 
@@ -196,6 +197,14 @@ TEST(MatchBookkeeping, TwoMatchesAreBookedExactlyAndARestartedClientShowsThem) {
                               PlayFabManager::instance->PlayerCoins()};
         });
     };
+    // Once every request has been answered or given up, and the tries again after them: quiet for a while.
+    const auto open = [&] {
+        return player.Do([] { return Runtime::Current().Use<AccountsClient>().OpenRequests(); });
+    };
+    for (int quiet = 0; quiet < 3;) {
+        road.Game().Run(1s);
+        quiet = open() == 0 ? quiet + 1 : 0;
+    }
     const auto earned = progress();
     EXPECT_GT(std::get<0>(earned), 1);
     // The line is good again for the next start, whose login would otherwise wait on lost answers.

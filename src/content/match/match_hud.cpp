@@ -1,7 +1,9 @@
 #include "content/match/match_hud.h"
 
+#include "content/frontend/settings/controls_editor_screen.h"
 #include "content/kit/kit.h"
 #include "game/backend/progress/level_manager.h"
+#include "game/frontend/settings/controls_editor.h"
 #include "game/match/controls/controls_manager.h"
 #include "game/match/controls/desktop_controls.h"
 #include "game/match/controls/variable_joystick.h"
@@ -25,9 +27,12 @@ constexpr Vec2 kLookRest{-240, 224};
 constexpr float kSmallButton = kTouchSize;
 /// As wide as the kit makes an action button.
 constexpr float kActionButton = 136;
-constexpr Vec2 kUltimatePlace{-432, 376};
-constexpr Vec2 kTacticalPlace{-176, 472};
-constexpr Vec2 kPlaceSentry{-336, 472};
+/// The buttons that the controls editor moves are placed from a point this far left of the lower right
+/// corner and this far up, where their usual places leave the health bar and the aim stick's base clear.
+constexpr float kEditableReach = 1230;
+constexpr float kEditableLift = 260;
+constexpr Vec2 kRollPlace{-496, 128};
+constexpr Vec2 kPlaceSentry{-336, 680};
 /// The glow reaches this far past the button.
 constexpr float kGlowScale = 1.9f;
 constexpr float kVitalsHeight = 80;
@@ -60,6 +65,14 @@ ActionButton AddAction(Widget& screen, const char* name, const char* icon, Vec2 
     return action;
 }
 
+/// A button in one of the editor's containers, of which it is the first child.
+ActionButton AddEditableAction(Widget& container, const char* name, const char* icon, Key key,
+                               const char* keyName, const Box& box = {.anchor = kCentre}) {
+    const ActionButton action = AddActionButton(container, name, icon, box);
+    AddShortcut(action.button, key, keyName);
+    return action;
+}
+
 /// A warning and the seconds left, with no words to translate.
 void AddOutOfBounds(Widget& screen, MatchHud& hud) {
     Image& panel = AddPlate(screen, "OutOfBounds",
@@ -74,21 +87,18 @@ void ActivateUltimate() {
     if (UltimateManager::instance) UltimateManager::instance->ActivateUltimate();
 }
 
-/// The ultimate's button with its charge: a ring round it, the percentage over it, and a glow behind it once
-/// it is ready.
-UltimateManager& AddUltimate(Widget& screen) {
-    const Box place{.anchor = kBottomRight.Centred(), .position = kUltimatePlace};
-    Image& glow = AddGlow(
-        screen, kBrass,
-        {.anchor = place.anchor, .position = kUltimatePlace, .size = Vec2(kActionButton * kGlowScale)});
-    const ActionButton action = AddAction(screen, "UltimateButton", "ultimate", kUltimatePlace, Key::Q, "Q");
+/// The ultimate's button with its charge, in its container: a ring round it, the percentage over it, and a
+/// glow behind it once it is ready.
+UltimateManager& AddUltimate(Widget& container) {
+    // The editor sizes the container's first child: here all three together.
+    Widget& face = AddGroup(container, "Ultimate", {.anchor = kFill});
+    Image& glow = AddGlow(face, kBrass, {.anchor = kCentre, .size = Vec2(kActionButton * kGlowScale)});
+    const ActionButton action = AddEditableAction(face, "UltimateButton", "ultimate", Key::Q, "Q");
     action.button.Wire(ActivateUltimate);
-    Text& charge = AddLabel(screen, {}, Centred(Sized(kHudText, 26)),
-                            {.anchor = place.anchor,
-                             .position = kUltimatePlace + Vec2(0, kActionButton / 2 + 22),
-                             .size = {160, 36}});
+    Text& charge = AddLabel(face, {}, Centred(Sized(kHudText, 26)),
+                            {.anchor = kCentre, .position = {0, kActionButton / 2 + 22}, .size = {160, 36}});
     charge.GetObject().name = "UltimateCharge";
-    return screen.GetObject()
+    return container.GetObject()
         .CreateChild("UltimateManager")
         .Add<UltimateManager>([&](UltimateManager& ultimate) {
             ultimate.ultimateButton = action.button;
@@ -165,25 +175,35 @@ MatchHud BuildMatchHud(Object& root) {
     hud.controls = controls;
     PlayerActions& actions = buttons.GetObject().Add<PlayerActions>();
 
-    AddAction(buttons, "RollButton", "roll", {-496, 128}, Key::Space, "Space")
+    AddAction(buttons, "RollButton", "roll", kRollPlace, Key::Space, "Space")
         .button.Wire(actions, &PlayerActions::Roll);
-    hud.ultimate = AddUltimate(buttons);
+
+    // What the controls editor moves and sizes, each in its container.
+    Widget& editable = AddGroup(
+        buttons, "EditableControls",
+        {.anchor = {{1, 0}, {1, 1}, {1, 0.5f}}, .position = {0, kEditableLift}, .size = {kEditableReach, 0}});
+    Widget& shieldPlace = AddControlContainer(editable, "ShieldControl");
+    Widget& specialPlace = AddControlContainer(editable, "SpecialControl");
+    Widget& ultimatePlace = AddControlContainer(editable, "UltimateControl");
+    Widget& voicePlace = AddControlContainer(editable, "VoiceChatControl");
+
+    hud.ultimate = AddUltimate(ultimatePlace);
     // One of the two tactical controls is shown, by the chosen item. The shield is held, and a finger that
     // slides from it aims; the others are pressed.
-    const ActionButton shield = AddAction(buttons, "ShieldButton", "shield", kTacticalPlace, Key::E, "E");
+    const ActionButton shield = AddEditableAction(shieldPlace, "ShieldButton", "shield", Key::E, "E");
     shield.button.held.Subscribe(controls, [&controls](bool held) { controls.ActivateShield(held); });
     shield.button.GetObject().Add<ItemEventTrigger>(
         [&](ItemEventTrigger& added) { added.lookJoystick = hud.lookJoystick; });
     shield.progress.fillAmount = 1;
     controls.JoystickButton = shield.button.GetObject();
     controls.JoystickButtonProgress = shield.progress;
-    const ActionButton tactical = AddAction(buttons, "TacticalButton", "melee", kTacticalPlace, Key::E, "E");
+    const ActionButton tactical = AddEditableAction(shieldPlace, "TacticalButton", "melee", Key::E, "E");
     tactical.button.Wire(controls, &ControlsManager::ActivateSecondary);
     controls.StandardButton = tactical.button.GetObject();
     controls.StandardButtonIcon = tactical.button.icon;
     controls.StandardButtonProgress = tactical.progress;
     // Shown by the sticky launcher only.
-    const ActionButton detonate = AddAction(buttons, "DetonateButton", "blast", {-176, 680}, Key::F, "F");
+    const ActionButton detonate = AddEditableAction(specialPlace, "DetonateButton", "blast", Key::F, "F");
     detonate.button.Wire(controls, &ControlsManager::ActivateSpecial);
     detonate.button.GetObject().SetActive(false);
     hud.detonateButton = detonate.button.GetObject();
@@ -208,16 +228,21 @@ MatchHud BuildMatchHud(Object& root) {
     secondary.sentryGunManager = sentries;
     secondary.miniReplenisherManager = stations;
 
-    // Under the scoreboard's toggle and the kill count, which hold the corner itself.
-    Widget& corner = AddRow(
-        buttons, {.anchor = kTopRight, .position = {0, -(kTouchSize + kGap)}, .margin = kScreenMargin});
-    const Box small{.size = Vec2(kSmallButton)};
-    Button& voice = AddActionButton(corner, "VoiceButton", "mute", small).button;
+    const Box small{.anchor = kCentre, .size = Vec2(kSmallButton)};
+    Button& voice = AddActionButton(voicePlace, "VoiceButton", "mute", small).button;
     voice.Wire(controls, &ControlsManager::ToggleVoice);
     controls.voiceChatButton = voice.GetObject();
     controls.voiceChatIcon = voice.icon;
     controls.micOn = "icons/mic";
     controls.micOff = "icons/mute";
+
+    controls.controlsEditor = BuildControlsEditor(buttons, {.shield = shieldPlace,
+                                                            .special = specialPlace,
+                                                            .ultimate = ultimatePlace,
+                                                            .voiceChat = voicePlace,
+                                                            .melee = tactical.button.GetObject(),
+                                                            .moveStick = *hud.moveJoystick,
+                                                            .lookStick = *hud.lookJoystick});
 
     AddOutOfBounds(buttons, hud);
     AddExperiencePopup(buttons);

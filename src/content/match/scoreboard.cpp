@@ -95,6 +95,9 @@ void AddScoreboard(Widget& screen, Widget& board, GameMenuManager& menu, GameOve
         AddActionButton(corner, "Scoreboard", "scoreboard", {.size = Vec2(kTouchSize)});
     toggle.button.Wire(menu, &GameMenuManager::ToggleScoreboard);
     AddShortcut(toggle.button, Key::Tab, "Tab");
+    // The settings, and from them the controls editor, over the match.
+    AddActionButton(corner, "MatchSettings", "settings", {.size = Vec2(kTouchSize)})
+        .button.Wire(menu, &GameMenuManager::ToggleSettings);
 }
 
 }  // namespace railhead

@@ -48,9 +48,8 @@ Widget& AddStickHalf(Widget& parent, const char* key, float from, Colour colour)
 Dropdown& AddStickChoice(Widget& row, const char* key, int start) {
     Image& card = AddSetting(row, Tr(key));
     card.box = {.size = {0, card.box.size.y}, .grow = 1};
-    Dropdown& choice =
-        AddDropdown(card, std::string(key) + "_type", {Localize("stick_floating"), Localize("stick_dynamic")},
-                    {.size = {340, kFit}});
+    Dropdown& choice = AddDropdown(card, std::string(key) + "_type",
+                                   {TrNow("stick_floating"), TrNow("stick_dynamic")}, {.size = {340, kFit}});
     choice.SetValue(start);
     return choice;
 }
@@ -113,6 +112,7 @@ ControlsEditor& BuildControlsEditor(Widget& screen, const EditableControls& cont
     editor.movePanel = AddStickHalf(root, "move_stick", 0, editor.moveEditorColours);
     editor.lookPanel = AddStickHalf(root, "aim_stick", 0.5f, editor.lookEditorColours);
     AddPanelOf(root, editor, controls);
+    editor.PlaceDefaults();
     return editor;
 }
 

@@ -303,6 +303,9 @@ private:
     void SendFriendTag(std::string friendId, std::string_view tag);
     void SendRemoveFriend(std::string friendId);
     void ChangeCoins(std::int64_t change);
+    /// After a change of coins whose answer went astray: the service may have made it.
+    void RereadPurse();
+    void TakeInventory(const protocol::api::Inventory& inventory);
     void OnPurchased(std::string itemId, int price);
     void OnPurchaseFailure(const Error& error);
 

@@ -39,7 +39,7 @@ void PlayFabManager::AddUserVirtualCurrency(int amount) {
         [this, amount](api::Balance) { ChangeCoins(amount); },
         [this](const Error& error) {
             OnFailure(error);
-            if (error.code == api::ErrorCode::NoConnection) GetPlayerInventory();
+            if (error.code == api::ErrorCode::NoConnection) RereadPurse();
         });
 }
 

@@ -87,6 +87,7 @@ void ControlsEditor::SetCustomControls() {
 }
 
 void ControlsEditor::ActivateControlsEditor(bool activate) {
+    editing_ = activate;
     for (const EditedButton& button : kButtons) Show(this->*button.handle, activate);
     Show(controlsEditorPanel, activate);
     Show(GameMenuManager::instance->matchUI, !activate);
@@ -103,11 +104,15 @@ void ControlsEditor::SaveCustomControls() {
     }
 }
 
-void ControlsEditor::ResetControls() {
+void ControlsEditor::PlaceDefaults() {
     for (const EditedButton& button : kButtons) {
         button.Place(*this) = button.usualPlace;
         button.Face(*this).SetLocalScale(Vec3(1));
     }
+}
+
+void ControlsEditor::ResetControls() {
+    PlaceDefaults();
     for (const auto& scaler : controlsEditorPanel->GetAllInChildren<ButtonScaler>()) scaler->ShowSize();
     moveDropdown->SetValue(kDynamicOption);
     lookDropdown->SetValue(kFloatingOption);

@@ -48,6 +48,14 @@ public:
     void SetLookJoystickType(int value);
     void InvertControls();
     void SetJoystickColours(Colour move, Colour look);
+    /// The four buttons at their usual places and sizes; the layout is built so.
+    void PlaceDefaults();
+    /// Between the two calls of `ActivateControlsEditor`: the match's canvas is hidden, and the controls
+    /// stay.
+    bool IsEditing() const { return editing_; }
+
+private:
+    bool editing_ = false;
 };
 
 /// On an edit handle: drags its button's container along with the finger.
