@@ -35,6 +35,25 @@ Object& Own() {
     return *GameManager::instance->localPlayer;
 }
 
+/// The settings over the match, and the editor of the HUD's buttons with the shield's moved and made larger;
+/// then the usual layout again.
+void TourControlsEditor(Tour& tour, harness::GameCluster& game, harness::GameClient& player) {
+    harness::UiDriver hand = player.Ui();
+    hand.Press("MatchSettings");
+    game.Run(0.5s);
+    tour.Show(player, "map_settings");
+    hand.Press("EditControls");
+    game.Run(0.5s);
+    tour.Show(player, "controls_editor");
+    hand.Drag("ShieldControl/EditHandle", {-700, -120});
+    hand.Drag("ShieldControlSize", {300, 0});
+    game.Run(0.3s);
+    tour.Show(player, "controls_editor_moved");
+    hand.Press("ResetControls");
+    hand.Press("Done");
+    game.Run(0.5s);
+}
+
 /// The player and an opponent face each other by the track, short of the cart, and the player opens fire:
 /// pictures from both sides, and of the kill.
 void TourFight(Tour& tour, harness::GameCluster& game, harness::GameClient& player,
@@ -217,6 +236,7 @@ void TourRoom(Tour& tour) {
     player.Ui().Press("WeaponSelection/AssaultRifle");
     game.Run(0.5s);
     tour.Show(player, "map");
+    TourControlsEditor(tour, game, player);
     TourFight(tour, game, player, others);
     const Team own = player.Do([] { return Rooms().LocalPlayer().GetTeam(); });
     for (harness::GameClient* other : others) {
