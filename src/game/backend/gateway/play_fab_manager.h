@@ -16,6 +16,7 @@ namespace railhead {
 
 namespace protocol::api {
 struct Error;
+struct Inventory;
 struct Profile;
 struct Session;
 }  // namespace protocol::api
@@ -305,6 +306,10 @@ private:
     void ChangeCoins(std::int64_t change);
     void OnPurchased(std::string itemId, int price);
     void OnPurchaseFailure(const Error& error);
+    void OnWeaponSkinBought(const std::string& weapon, int index, const Ref<WeaponSkinSelectionUI>& skinUI);
+    /// After a purchase whose outcome is unknown, the inventory tells whether the skin was sold.
+    void SettleWeaponSkin(std::string weapon, int index, Ref<WeaponSkinSelectionUI> skinUI);
+    void TakeInventory(const protocol::api::Inventory& inventory);
 
     static std::string RandomDisplayName();
     void RegisterDisplayName(std::string name);

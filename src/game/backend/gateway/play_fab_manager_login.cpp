@@ -211,11 +211,15 @@ void PlayFabManager::GetPlayerStatistics() {
 
 void PlayFabManager::GetPlayerInventory() {
     const auto onAnswer = [this](const api::Inventory& inventory) {
-        playerInventory = inventory.items;
-        SetPlayerCoins(InCoins(inventory.balances).value_or(playerCoins));
+        TakeInventory(inventory);
         getPlayerInventory = true;
     };
     Send("GET USER INVENTORY", api::GetInventory{}, onAnswer, FailingTheLogin());
+}
+
+void PlayFabManager::TakeInventory(const api::Inventory& inventory) {
+    playerInventory = inventory.items;
+    SetPlayerCoins(InCoins(inventory.balances).value_or(playerCoins));
 }
 
 void PlayFabManager::GetCatalogItems() {
