@@ -72,8 +72,8 @@ void BuildSkinTile(Object& root) {
 }
 
 /// The turning weapon in a well, with the badge of a skin that is for sale.
-void AddShowcase(Widget& row, WeaponSkinSelectionManager& browser) {
-    Image& well = row.Add<Image>("Showcase", {.grow = 1});
+void AddShowcase(Widget& body, WeaponSkinSelectionManager& browser) {
+    Image& well = body.Add<Image>("Showcase", {.grow = 1});
     StyleAsWell(well);
     well.box.size = {kFit, kFit};
 
@@ -103,15 +103,9 @@ void AddShowcase(Widget& row, WeaponSkinSelectionManager& browser) {
     browser.limitedEdition = tag.GetObject();
 }
 
-/// The purse, and the one action that the skin in the preview offers: equip it, or buy it.
+/// The one action that the skin in the preview offers: equip it, or buy it.
 void AddOffer(Widget& row, WeaponSkinSelectionManager& browser) {
-    Widget& offer = AddColumn(row, {.size = {kOfferWidth, kFit}}, kGap);
-    offer.flow.across = Align::Stretch;
-    Widget& purse = AddRow(offer, {}, 0, Align::End);
-    browser.coins = AddCounter(purse, "coin", "0", kBrass, {.size = {kFit, 72}});
-    browser.coins->GetObject().name = "Coins";
-    AddSpacer(offer);
-
+    Widget& offer = AddColumn(row, {.size = {kOfferWidth, kFit}}, kGap, Align::End);
     const ButtonLook action{.tone = Tone::Primary, .icon = "check", .box = {.size = {kFit, 104}}};
     // The browser writes the label, which says whether the skin is on already.
     Button& equip = AddButton(offer, "Equip", {}, action);
@@ -158,16 +152,21 @@ void BuildWeaponSkins(Scene& scene) {
     });
     page.close.shortcut = Key::Escape;
 
-    Widget& stage = AddRow(page.body, {.grow = 1}, kPadding);
-    stage.flow.across = Align::Stretch;
-    AddShowcase(stage, browser);
-    AddOffer(stage, browser);
+    AddSpacer(page.tools);
+    browser.coins = AddCounter(page.tools, "coin", "0", kBrass, {.size = {kFit, 72}});
+    browser.coins->GetObject().name = "Coins";
 
-    AddLabel(page.body, Tr("weapon_skin_finishes"), kSection, {.size = {kFit, 48}});
-    Widget& tiles = AddRow(page.body, {.size = {kFit, kTileSize.y}}, kGap);
+    AddShowcase(page.body, browser);
+    Widget& foot = AddRow(page.body, {}, kPadding);
+    foot.flow.across = Align::End;
+    Widget& finishes = AddColumn(foot, {.size = {kFit, kFit}}, 8);
+    AddLabel(finishes, Tr("weapon_skin_finishes"), kSection, {.size = {kFit, 40}});
+    Widget& tiles = AddRow(finishes, {.size = {kFit, kTileSize.y}}, kGap);
     tiles.GetObject().name = "Skins";
     browser.weaponSkinSelectionTemplate = BuildSkinTile;
     browser.weaponSkinSelectionContent = tiles.GetObject();
+    AddSpacer(foot);
+    AddOffer(foot, browser);
 
     LinkPicker(scene.GetRuntime(), browser);
 }
