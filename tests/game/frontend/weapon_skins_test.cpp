@@ -335,20 +335,28 @@ TEST_F(WeaponSkins, APurchaseAnsweredAfterTheTilesWereMadeAgainEquipsTheSkinOfIt
     EXPECT_EQ(game.ErrorCount(), 0);
 }
 
-TEST_F(WeaponSkins, TooFewCoinsBuyNothingAndTheButtonAnswersAgain) {
-    GameClient& player = Join({.coins = 50});
-    Open(player, "Shotgun");
-    Buy(player, 1);
-    EXPECT_FALSE(Browser(player).purchaseButton->interactable);
-    game.Run(1s);
-    EXPECT_EQ(player.Toast(), kNotEnoughCoins);
-    EXPECT_FALSE(Tile(player, 1).IsUnlocked());
-    EXPECT_EQ(Marked(player), std::vector{0});
-    EXPECT_TRUE(Shown(player, "WeaponSkins/Purchase"));
-    EXPECT_TRUE(Browser(player).purchaseButton->interactable);
-    EXPECT_EQ(Browser(player).coins->GetText(), "50");
-    EXPECT_EQ(StoredCoins(player), 50);
-    EXPECT_TRUE(StoredItems(player).empty());
+TEST_F(WeaponSkins, TooFewCoinsOrAnUnreachableServiceBuyNothingAndTheButtonAnswersAgain) {
+    const struct {
+        int coins;
+        /// The share of requests that never reach the service.
+        double unreachable;
+    } cases[] = {{50, 0}, {1000, 1}};
+    for (const auto& test : cases) {
+        GameClient& player = Join({.coins = test.coins});
+        Open(player, "Shotgun");
+        player.Device().HttpLine().failure = test.unreachable;
+        Buy(player, 1);
+        EXPECT_FALSE(Browser(player).purchaseButton->interactable);
+        game.Run(1s);
+        EXPECT_EQ(player.Toast(), kNotEnoughCoins) << test.coins;
+        EXPECT_FALSE(Tile(player, 1).IsUnlocked()) << test.coins;
+        EXPECT_EQ(Marked(player), std::vector{0}) << test.coins;
+        EXPECT_TRUE(Shown(player, "WeaponSkins/Purchase")) << test.coins;
+        EXPECT_TRUE(Browser(player).purchaseButton->interactable) << test.coins;
+        EXPECT_EQ(Browser(player).coins->GetText(), std::to_string(test.coins));
+        EXPECT_EQ(StoredCoins(player), test.coins);
+        EXPECT_TRUE(StoredItems(player).empty()) << test.coins;
+    }
 }
 
 TEST_F(WeaponSkins, ASecondClickWhileAPurchaseIsUnderWaySendsNothing) {
