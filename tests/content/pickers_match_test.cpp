@@ -58,6 +58,7 @@ protected:
 TEST_F(PickersInAMatch, TheOperatorPickedInTheMenuIsTheAvatarOfTheNextMatchAndThePickerSwapsIt) {
     ui.Press("OperatorsButton");
     ui.Press("WeaponSelection/GrenadeLauncher");
+    ui.Press("WeaponSkins/Close");
     ui.Press("WeaponSelection/Close");
     ASSERT_NO_FATAL_FAILURE(PlayUntilSpawned());
     EXPECT_EQ(OperatorOf(player), "GrenadeLauncher");

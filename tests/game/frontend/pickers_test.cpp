@@ -58,6 +58,9 @@ TEST_F(Pickers, TheOperatorTilesFollowTheLevelAndALockedOneOnlySaysWhatItTakes) 
 
     ui.Press("WeaponSelection/Shotgun");
     EXPECT_EQ(Stored(WeaponSelectionManager::kStoredChoice), "Shotgun");
+    // In the menu a pick opens the skins of its weapon, and leaving them brings the picker back.
+    ASSERT_TRUE(ui.IsVisible("WeaponSkins"));
+    ui.Press("WeaponSkins/Close");
     EXPECT_TRUE(ui.IsVisible("WeaponSelection/Shotgun/CurrentSelection"));
     EXPECT_EQ(player.Do([] { return WeaponSelectionManager::instance->RememberedOperator(); }), "Shotgun");
 

@@ -69,11 +69,32 @@ void TourProgression(Tour& tour, harness::GameClient& player) {
     Visit(tour, player, "ExperienceBar", "progression_top_tier");
 }
 
+/// The skins of the operator's weapon: the one equipped, another owned, one for sale, and the question before
+/// buying it. Leaves by the back button, back to the picker.
+void TourWeaponSkins(Tour& tour, harness::GameClient& player) {
+    harness::UiDriver ui = player.Ui();
+    player.Do([] {
+        PlayFabManager& gateway = *PlayFabManager::instance;
+        gateway.playerInventory.push_back(PlayFabManager::WeaponSkinId("Shotgun", 1));
+        gateway.SetPlayerCoins(1250);
+    });
+    ui.Press("WeaponSelection/Shotgun");
+    tour.Show(player, "weapon_skins");
+    ui.Press("WeaponSkins/Skin1");
+    tour.Show(player, "weapon_skins_owned");
+    ui.Press("WeaponSkins/Skin2");
+    tour.Show(player, "weapon_skins_for_sale");
+    ui.Press("WeaponSkins/Purchase");
+    tour.Show(player, "weapon_skins_purchase");
+    ui.Press("PopUp/Cancel");
+    ui.Press("WeaponSkins/Close");
+}
+
 void TourPickers(Tour& tour, harness::GameClient& player) {
     harness::UiDriver ui = player.Ui();
     player.Do([] { LevelManager::instance->LevelUp(7); });
     ui.Press("OperatorsButton");
-    ui.Press("WeaponSelection/Shotgun");
+    TourWeaponSkins(tour, player);
     tour.Show(player, "operators");
     ui.Press("WeaponSelection/Bulldog");
     tour.Show(player, "operators_locked");

@@ -1,6 +1,7 @@
 #include "content/frontend/menu/menu_scene.h"
 
 #include "content/actors/character.h"
+#include "content/frontend/cosmetics/weapon_skins.h"
 #include "content/frontend/dialogs/dialogs.h"
 #include "content/frontend/dialogs/inbox.h"
 #include "content/frontend/menu/account_page.h"
@@ -17,7 +18,6 @@
 #include "engine/core/scene.h"
 #include "engine/view/vignette.h"
 #include "game/frontend/cosmetics/skin_manager.h"
-#include "game/frontend/cosmetics/weapon_skin_selection_manager.h"
 #include "game/frontend/menu/character_ui.h"
 #include "game/frontend/menu/main_menu.h"
 #include "game/frontend/menu/persistent_menu_manager.h"
@@ -56,14 +56,14 @@ void BuildMenuScene(Scene& scene) {
     const MenuSet set = BuildMenuSet(scene);
     scene.Create("MainMenu").Add<MainMenu>();
 
-    // PENDING(wardrobe): the customizer's and the skin browser's screens, and the player's own look on the
-    // stand. The managers publish the saved looks, in which the others see this player in a match.
+    // PENDING(wardrobe): the customizer's screen, and the player's own look on the stand. The managers
+    // publish the saved looks, in which the others see this player in a match.
     scene.Create("SkinManager").Add<SkinManager>();
-    scene.Create("WeaponSkinSelectionManager").Add<WeaponSkinSelectionManager>();
     BuildCharacter(set.stand, {.team = kit::kOwnSide});
     set.stand.Add<CharacterUI>();
 
     if (!PersistantCanvas::instance) BuildPersistentCanvas(scene);
+    BuildWeaponSkins(scene);
     scene.GetRuntime().Find<PersistentMenuManager>(Search::All)->mobilePostProcessing = set.dimmer;
 }
 

@@ -75,22 +75,15 @@ const OperatorKit* KitOf(std::string_view name) {
     return found != kits.end() ? &*found : nullptr;
 }
 
-/// The picture of an operator's weapon, or an icon while this build has none.
-std::string OperatorPicture(Runtime& runtime, std::string_view name) {
-    const OperatorKit* kit = KitOf(name);
-    const std::string picture = kit ? fmt::format("weapons/{}", kit->weapon) : std::string();
-    return kit && runtime.GetAssets().Has(fmt::format("pictures/{}.png", picture)) ? picture
-                                                                                   : IconPicture("gun");
-}
-
-/// The parts of a tile below its picture: the name, and the lock line beside the padlock.
-void AddTileFoot(Button& tile, PickerTile& picker, const char* key) {
-    AddLabel(tile, Tr(key), kTileName, {.size = {kFit, 36}});
+/// The parts of a tile below its picture: the name, which it returns, and the lock line beside the padlock.
+Text& AddTileFoot(Button& tile, PickerTile& picker, const char* key) {
+    Text& name = AddLabel(tile, Tr(key), kTileName, {.size = {kFit, 36}});
     Widget& lock = AddRow(tile, {}, 8, Align::Centre);
     picker.lockIcon = AddIcon(lock, "lock", 28, kFaded).GetObject();
     picker.lockText = AddLabel(lock, {}, kLockLine);
     picker.lockText->GetObject().SetActive(false);
     picker.lockIcon->SetActive(false);
+    return name;
 }
 
 /// A brass frame, which the picker moves onto the current choice.
@@ -125,7 +118,7 @@ void AddOperators(const Shell& shell, TacticalSelectionManager& tactical) {
         ui.weaponName = choice.name;
         ui.unlockLevel = choice.unlockLevel;
         ui.icon = AddPicture(tile, OperatorPicture(runtime, choice.name), {.size = kOperatorPicture});
-        AddTileFoot(tile, ui, choice.key);
+        ui.displayName = AddTileFoot(tile, ui, choice.key);
         tile.Wire(ui, &WeaponSelectionUI::WeaponSelection);
     }
     picker.currentSelection = AddMarker(grid);
@@ -192,6 +185,13 @@ void AddLevelledUp(Widget& overlays, LevelManager& levels) {
 }
 
 }  // namespace
+
+std::string OperatorPicture(Runtime& runtime, std::string_view name) {
+    const OperatorKit* kit = KitOf(name);
+    const std::string picture = kit ? fmt::format("weapons/{}", kit->weapon) : std::string();
+    return kit && runtime.GetAssets().Has(fmt::format("pictures/{}.png", picture)) ? picture
+                                                                                   : IconPicture("gun");
+}
 
 void AddPickerButtons(Widget& row, GameMenuManager& menu) {
     constexpr Box kButton{.size = Vec2(kTouchSize)};

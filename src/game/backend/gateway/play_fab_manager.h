@@ -16,6 +16,7 @@ namespace railhead {
 
 namespace protocol::api {
 struct Error;
+struct Inventory;
 struct Profile;
 struct Session;
 }  // namespace protocol::api
@@ -305,9 +306,13 @@ private:
     void ChangeCoins(std::int64_t change);
     /// After a change of coins whose answer went astray: the service may have made it.
     void RereadPurse();
+    /// The items and the balance, as an answer of the service holds them.
     void TakeInventory(const protocol::api::Inventory& inventory);
     void OnPurchased(std::string itemId, int price);
     void OnPurchaseFailure(const Error& error);
+    void OnWeaponSkinBought(const std::string& weapon, int index, const Ref<WeaponSkinSelectionUI>& skinUI);
+    /// After a purchase whose outcome is unknown, the inventory tells whether the skin was sold.
+    void SettleWeaponSkin(std::string weapon, int index, Ref<WeaponSkinSelectionUI> skinUI);
 
     static std::string RandomDisplayName();
     void RegisterDisplayName(std::string name);

@@ -86,15 +86,48 @@ void PlayFabManager::PurchaseItem(std::string weapon, int index, int price,
     const std::string itemId = WeaponSkinId(weapon, index);
     const auto onAnswer = [=, this](api::Balance) {
         OnPurchased(itemId, price);
-        // Without its tile the browser has moved on to another weapon.
-        if (!skinUI) return;
-        skinUI->SetIsUnlocked(true);
-        if (auto* browser = WeaponSkinSelectionManager::instance.Get())
-            browser->WeaponSkinSelection(weapon, index);
+        OnWeaponSkinBought(weapon, index, skinUI);
     };
-    Send(kUncounted, api::PurchaseItem{.itemId = itemId, .price = price}, onAnswer,
-         [this](const Error& error) { OnPurchaseFailure(error); });
+    const auto onError = [=, this](const Error& error) {
+        // The service may have sold it all the same: a lost answer, or a sale that this client never heard
+        // of.
+        if (error.code == api::ErrorCode::NoConnection || error.code == api::ErrorCode::AlreadyExists) {
+            OnFailure(error);
+            return SettleWeaponSkin(weapon, index, skinUI);
+        }
+        OnPurchaseFailure(error);
+        if (WeaponSkinSelectionManager::instance) WeaponSkinSelectionManager::instance->ReactivateButton();
+    };
+    Send(kUncounted, api::PurchaseItem{.itemId = itemId, .price = price}, onAnswer, onError);
     if (WeaponSkinSelectionManager::instance) WeaponSkinSelectionManager::instance->ToggleModel(true);
+}
+
+void PlayFabManager::OnWeaponSkinBought(const std::string& weapon, int index,
+                                        const Ref<WeaponSkinSelectionUI>& skinUI) {
+    if (skinUI) skinUI->SetIsUnlocked(true);
+    // Also when its tile is gone: the skin is equipped for its own weapon, whatever the browser shows.
+    if (WeaponSkinSelectionManager* browser = WeaponSkinSelectionManager::instance.Get())
+        browser->WeaponSkinSelection(weapon, index);
+}
+
+void PlayFabManager::SettleWeaponSkin(std::string weapon, int index, Ref<WeaponSkinSelectionUI> skinUI) {
+    const auto reactivate = [] {
+        if (WeaponSkinSelectionManager::instance) WeaponSkinSelectionManager::instance->ReactivateButton();
+    };
+    const auto onAnswer = [=, this](const api::Inventory& inventory) {
+        TakeInventory(inventory);
+        if (!IsItemInInventory(WeaponSkinId(weapon, index))) {
+            OnPurchaseFailure({.code = api::ErrorCode::NotFound, .message = "The skin was not sold"});
+            return reactivate();
+        }
+        if (UIAudioManager::instance) UIAudioManager::instance->PlayPurchasedItem();
+        if (VibrationsManager::instance) VibrationsManager::instance->Success();
+        OnWeaponSkinBought(weapon, index, skinUI);
+    };
+    Send("GET USER INVENTORY", api::GetInventory{}, onAnswer, [=, this](const Error& error) {
+        OnPurchaseFailure(error);
+        reactivate();
+    });
 }
 
 void PlayFabManager::PurchaseItem(std::string itemId, int price, Ref<SkinUI> skinUI) {

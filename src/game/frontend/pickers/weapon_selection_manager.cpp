@@ -11,9 +11,11 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "game/common/scene_names.h"
+#include "game/frontend/cosmetics/weapon_skin_selection_manager.h"
 #include "game/frontend/developer/developer_settings.h"
 #include "game/frontend/localization/languages.h"
 #include "game/frontend/localization/localization_manager.h"
+#include "game/frontend/menu/persistent_menu_manager.h"
 #include "game/frontend/menu/visibility.h"
 #include "game/match/audio/ui_audio_manager.h"
 #include "game/match/audio/vibrations_manager.h"
@@ -51,8 +53,11 @@ void WeaponSelectionUI::WeaponSelection() {
     if (!isUnlocked) return RefuseLocked("");
     GetRuntime().GetPreferences().SetString(WeaponSelectionManager::kStoredChoice, weaponName);
     if (GetRuntime().GetScenes().Active().Name() == scenes::kMatchMaking) {
-        // PENDING(wardrobe): the weapon-skin browser opens here for this operator.
         if (WeaponSelectionManager::instance) WeaponSelectionManager::instance->CurrentSelection(weaponName);
+        if (WeaponSkinSelectionManager* skins = WeaponSkinSelectionManager::instance.Get()) {
+            skins->SetWeaponSkinSelectionUI(weaponName, displayName ? displayName->GetText() : weaponName);
+            if (PersistentMenuManager::instance) PersistentMenuManager::instance->ToggleCanvasCamera(true);
+        }
     } else if (GameManager::instance) {
         GameManager::instance->SelectOperator(weaponName);
         const GameManager& game = *GameManager::instance;
