@@ -55,8 +55,10 @@ TEST_F(ControlsEditorInAMatch, AButtonMovedAndSizedInTheEditorIsWhereTheTouchesL
     const float width = ui.Find("ShieldButton").ScreenRect().Size().x;
     ui.Drag("ShieldControlSize", {400, 0});
     EXPECT_GT(ui.Find("ShieldButton").ScreenRect().Size().x, width * 1.3f);
-    ui.Press("Done");
+    // The back key is the editor's Done.
+    ui.PressKey(Key::Escape);
     EXPECT_FALSE(ui.IsVisible("ControlsEditor/Panel"));
+    EXPECT_FALSE(ui.IsVisible("PopUp"));
     EXPECT_FALSE(ui.IsVisible("ShieldControl/EditHandle"));
     EXPECT_TRUE(ui.IsVisible("LookStick"));
 
