@@ -1,6 +1,7 @@
 #include "content/frontend/menu/menu_scene.h"
 
 #include "content/actors/character.h"
+#include "content/frontend/cosmetics/customizer.h"
 #include "content/frontend/dialogs/dialogs.h"
 #include "content/frontend/dialogs/inbox.h"
 #include "content/frontend/menu/account_page.h"
@@ -54,14 +55,17 @@ void BuildPersistentCanvas(Scene& scene) {
 void BuildMenuScene(Scene& scene) {
     BuildDialogs(scene);
     const MenuSet set = BuildMenuSet(scene);
-    scene.Create("MainMenu").Add<MainMenu>();
+    MainMenu& mainMenu = scene.Create("MainMenu").Add<MainMenu>();
 
-    // PENDING(wardrobe): the customizer's and the skin browser's screens, and the player's own look on the
-    // stand. The managers publish the saved looks, in which the others see this player in a match.
-    scene.Create("SkinManager").Add<SkinManager>();
+    // PENDING(wardrobe): the skin browser's screen. The managers publish the saved looks, in which the others
+    // see this player in a match.
+    SkinManager& skins = scene.Create("SkinManager").Add<SkinManager>();
     scene.Create("WeaponSkinSelectionManager").Add<WeaponSkinSelectionManager>();
+    // The player's own look on the stand, its model the stand's second child, is the customizer's preview.
+    set.stand.CreateChild("Footing");
     BuildCharacter(set.stand, {.team = kit::kOwnSide});
     set.stand.Add<CharacterUI>();
+    BuildCustomizer(scene, set, skins, mainMenu);
 
     if (!PersistantCanvas::instance) BuildPersistentCanvas(scene);
     scene.GetRuntime().Find<PersistentMenuManager>(Search::All)->mobilePostProcessing = set.dimmer;

@@ -214,6 +214,7 @@ void PlayFabManager::GetPlayerInventory() {
         playerInventory = inventory.items;
         SetPlayerCoins(InCoins(inventory.balances).value_or(playerCoins));
         getPlayerInventory = true;
+        if (SkinManager::instance) SkinManager::instance->RefreshTiles();
     };
     Send("GET USER INVENTORY", api::GetInventory{}, onAnswer, FailingTheLogin());
 }
