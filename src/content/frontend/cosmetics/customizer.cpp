@@ -23,8 +23,8 @@ using namespace kit;
 using namespace skin_slots;
 
 constexpr float kWardrobeWidth = 816;
-constexpr Vec2 kTile{240, 256};
-constexpr Vec2 kTilePicture{176, 176};
+constexpr Vec2 kTile{224, 240};
+constexpr Vec2 kTilePicture{152, 152};
 /// Sideways, so that the character stands in the room beside the wardrobe.
 constexpr Vec3 kCameraShift{1.4f, 0, 0};
 constexpr char kHeldGun[] = "assault_rifle";
@@ -70,6 +70,22 @@ private:
     Quat restTurn_ = kNoRotation;
 };
 
+/// Frames the tile of what the preview wears in its slot.
+class WornMarker : public Behaviour {
+public:
+    std::string slot;
+    /// The slot's value for this tile; "" for the empty tile.
+    std::string value;
+    Ref<Object> frame;
+
+private:
+    void Update() override {
+        const SkinManager* skins = SkinManager::instance.Get();
+        const bool worn = skins && skins->Previewed(slot).value_or(std::string()) == value;
+        if (frame && frame->IsActiveSelf() != worn) frame->SetActive(worn);
+    }
+};
+
 /// The picture that the art tools render of an item, or the slot's icon while there is none.
 std::string ItemPicture(Runtime& runtime, const SlotTab& tab, std::string_view value) {
     const std::string picture = fmt::format("skins/{}", value);
@@ -103,6 +119,13 @@ SkinUI& AddTile(Widget& grid, SkinManager& skins, const SlotTab& tab, std::strin
     tile.levelLockedText = AddLabel(cover, {}, Wrapped(Centred(Tinted(kCaption, kParchment))));
     tile.levelLocked = cover.GetObject();
     cover.SetVisible(false);
+
+    Image& frame = AddFrame(card, kBrass);
+    frame.SetVisible(false);
+    card.GetObject().Add<WornMarker>([&](WornMarker& marker) {
+        marker.slot = tab.slot;
+        marker.frame = frame.GetObject();
+    });
     return tile;
 }
 
@@ -114,6 +137,7 @@ void AddSlotPage(Widget& page, SkinManager& skins, const SlotTab& tab) {
         SkinUI& none =
             AddTile(list.items, skins, tab, fmt::format("{}None", tab.slot), IconPicture("blocked"));
         none.empty = true;
+        none.GetObject().Get<WornMarker>()->value.clear();
         none.GetObject().FindChild("Price")->SetActive(false);
         none.GetObject().FindChild("Locked")->SetActive(false);
     }
@@ -122,6 +146,7 @@ void AddSlotPage(Widget& page, SkinManager& skins, const SlotTab& tab) {
         SkinUI& tile =
             AddTile(list.items, skins, tab, std::string(item.value), ItemPicture(runtime, tab, item.value));
         tile.unlockLevel = item.level;
+        tile.GetObject().Get<WornMarker>()->value = item.value;
     }
 }
 
