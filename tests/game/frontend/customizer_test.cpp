@@ -1,7 +1,7 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
-#include <fstream>
+#include <cmath>
 
 #include "base/json.h"
 #include "base/record.h"
@@ -184,19 +184,15 @@ TEST_F(Customizer, TheTilesShowPricesLocksAndLevels) {
     EXPECT_FALSE(bowler.levelLocked->IsActiveSelf());
 }
 
-// Every item that ships has a tile and a price in the shipped catalog, and nothing else has a tile.
+// Every item that ships has a tile and its price in the shipped catalog, and nothing else has a tile.
 TEST_F(Customizer, CatalogTilesAndWardrobeAgree) {
     Open();
     VisitTabs();
-    std::ifstream file("assets/catalog.json");
-    ASSERT_TRUE(file) << "run from the build folder";
-    const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    const Result<Json> catalog = Json::Parse(text);
-    ASSERT_TRUE(catalog);
+    // The host serves the catalog that ships.
+    const auto catalog = player->Do([] { return PlayFabManager::instance->catalogItems; });
     for (const WardrobeItem& item : Wardrobe()) {
-        const Json& price = (*catalog)[item.value];
-        ASSERT_TRUE(price.IsInteger()) << item.value;
-        EXPECT_EQ(price.Integer(), item.price) << item.value;
+        ASSERT_TRUE(catalog.contains(item.value)) << item.value;
+        EXPECT_EQ(catalog.find(item.value)->second, item.price) << item.value;
         EXPECT_EQ(Tile(item.value).unlockLevel, item.level) << item.value;
         EXPECT_EQ(Tile(item.value).price, item.price) << item.value;
     }
@@ -245,6 +241,22 @@ TEST_F(Customizer, ClosingOrChangingTabAfterATryOnPutsTheSavedLookBack) {
     EXPECT_EQ(WornNow(kHair), Made(kStartingHair));
     EXPECT_EQ(Published(), DefaultSkin().Text());
     EXPECT_EQ(player->Do([] { return PlayFabManager::instance->Record("skin"); }), DefaultSkin().Text());
+}
+
+TEST_F(Customizer, ADragBesideTheWardrobeTurnsTheCharacterUntilTheCustomizerCloses) {
+    Open();
+    const auto yaw = [&] {
+        return player->Do([] {
+            const Vec3 facing = Runtime::Current().FindByTag(SkinManager::kPreviewTag)->Forward();
+            return glm::degrees(std::atan2(facing.x, facing.z));
+        });
+    };
+    const float before = yaw();
+    player->Ui().Drag("Turntable", {-300, 0});
+    // 0.2 degrees for each unit of a screen 1080 high, which the test's screen is.
+    EXPECT_NEAR(std::abs(std::remainder(yaw() - before, 360.0f)), 60, 8);
+    player->Ui().Press("Back");
+    EXPECT_NEAR(std::remainder(yaw() - before, 360.0f), 0, 0.01f);
 }
 
 TEST_F(Customizer, AnOwnedHatPressedAgainIsNeitherMadeNorSavedAgain) {
