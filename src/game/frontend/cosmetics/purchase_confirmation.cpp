@@ -19,6 +19,8 @@ std::string PriceText(int price) {
 
 void PurchaseConfirmation::SetUI(int price, std::string name, std::string picture, Ref<SkinUI> skinUI) {
     if (skinImage) skinImage->picture = std::move(picture);
+    // An icon that stands in for a picture is tinted as on its tile.
+    if (skinImage && skinUI && skinUI->skin) skinImage->tint = skinUI->skin->tint;
     if (priceText) priceText->SetText(PriceText(price));
     selectedSkinUI = std::move(skinUI);
     itemPrice = price;
