@@ -25,8 +25,8 @@ ClientSettings DeviceFor(const PlayerSettings& player) {
         runtime.Install<Device>(secrets);
         StartGame(runtime);
     };
-    return {.runtime = {.name = player.name, .registry = GameRegistry(), .headless = player.headless},
-            .boot = boot};
+    // The cluster's templates, which are the game's unless a test brings its own.
+    return {.runtime = {.name = player.name, .headless = player.headless}, .boot = boot};
 }
 
 }  // namespace
@@ -131,6 +131,7 @@ namespace {
 /// Keeps what the settings already ask for when bots are stranded, and also notes the bots.
 ClusterSettings NotingStranded(ClusterSettings settings,
                                const std::shared_ptr<std::vector<std::string>>& noted) {
+    if (!settings.registry) settings.registry = GameRegistry();
     auto& stranded = settings.host.rooms.onBotsStranded;
     stranded = [noted, before = std::move(stranded)](const std::vector<std::string>& userIds) {
         if (before) before(userIds);

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <bitset>
+#include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -55,6 +57,11 @@ using InputEvent = std::variant<PointerEvent, WheelEvent, KeyEvent, TextEvent>;
 /// What the person did. The window or a test pushes events; the next frame sees them.
 class Input {
 public:
+    /// The axes of the pointer: how far the mouse, or the first finger on a touch screen, moved this frame,
+    /// in units of a screen 1080 high. Right and up are positive.
+    static constexpr char kMouseX[] = "Mouse X";
+    static constexpr char kMouseY[] = "Mouse Y";
+
     /// In pixels.
     Vec2 screenSize{1280, 720};
 
@@ -69,17 +76,23 @@ public:
     bool IsMouseDown() const { return mouseDown_; }
     /// The latest press was a key or the mouse, not a finger.
     bool IsUsingKeyboard() const { return usingKeyboard_; }
+    /// 0 for a name that is no axis.
+    float GetAxis(std::string_view name) const;
 
 private:
     friend class Runtime;
 
     void BeginFrame();
+    void TrackAxes(const PointerEvent& pointer);
     bool Happened(Key key, bool down) const;
 
     std::vector<InputEvent> queued_;
     std::vector<InputEvent> events_;
     std::bitset<static_cast<std::size_t>(Key::Count)> held_;
     Vec2 mousePosition_{};
+    /// Where the pointer of the axes was at its latest event, and how far it has moved this frame, in pixels.
+    std::optional<Vec2> axisPointer_;
+    Vec2 axisMotion_{};
     bool mouseDown_ = false;
     bool usingKeyboard_ = false;
 };

@@ -11,6 +11,7 @@
 #include "harness/game_client.h"
 #include "online/rooms/rooms_client.h"
 #include "support/logged_lines.h"
+#include "wardrobe_stand_ins.h"
 
 namespace railhead {
 namespace {
@@ -20,8 +21,8 @@ using harness::GameClient;
 
 /// A saved look that names only some of the slots, one of them without a value, and one that is no slot.
 constexpr char kSavedLook[] =
-    R"({"list":[{"key":"skin_main","val":"marshal","value":0,"def":0},{"key":"skin_back","val":"bedroll"},)"
-    R"({"key":"skin_hair"},{"key":"skin_tail","val":"bedroll"}]})";
+    R"({"list":[{"key":"skin_main","val":"Chr_Rancher_01","value":0,"def":0},{"key":"skin_back","val":"back/Bedroll_01"},)"
+    R"({"key":"skin_hair"},{"key":"skin_tail","val":"back/Bedroll_01"}]})";
 constexpr char kSavedWeapons[] =
     R"({"weaponSkinSelections":[{"weapon":"AssaultRifle","selection":1},{"weapon":"Shotgun","selection":2}]})";
 
@@ -38,7 +39,7 @@ protected:
     ~Cosmetics() override { EXPECT_EQ(game.ErrorCount(), 0) << log.Text(); }
 
     test::LoggedLines log;
-    harness::GameCluster game{{.logSink = log.Sink()}};
+    harness::GameCluster game{{.registry = RegistryWithWholeWardrobe(), .logSink = log.Sink()}};
 };
 
 TEST_F(Cosmetics, TheMenuPublishesTheStartingLookOfAPlayerWhoHasSavedNone) {
@@ -52,8 +53,8 @@ TEST_F(Cosmetics, TheMenuPublishesTheSavedLookOverTheStartingOneAndTheSavedWeapo
     GameClient& player = game.AddPlayer(Dressed());
     game.Run(0.5s);
     SkinList expected = DefaultSkin();
-    expected.list[0].val = "marshal";
-    expected.list[3].val = "bedroll";
+    expected.list[0].val = "Chr_Rancher_01";
+    expected.list[3].val = "back/Bedroll_01";
     EXPECT_EQ(Published(player, look_properties::kSkin), expected.Text());
     EXPECT_EQ(Published(player, look_properties::kWeaponSelections), kSavedWeapons);
 }

@@ -4,6 +4,7 @@
 #include "game/backend/progress/level_manager.h"
 #include "game/common/scene_names.h"
 #include "game/common/utilities.h"
+#include "game/frontend/cosmetics/skin_ui.h"
 #include "game/frontend/dialogs/message_manager.h"
 #include "game/modes/history/combat_log_manager.h"
 #include "sim/tour/chapters.h"
@@ -180,6 +181,33 @@ void TourAchievements(Tour& tour, harness::GameClient& player) {
     card(false);
 }
 
+/// Each tab of the customizer, a tile above the level, and the offer of an item with its purchase under way.
+void TourCustomizer(Tour& tour, harness::GameClient& player) {
+    harness::UiDriver ui = player.Ui();
+    ui.Press("SkinCustomizerButton");
+    tour.Show(player, "customizer");
+    const auto tile = [&](std::string_view value) -> ui::Widget& {
+        return *player.Do([&] {
+            for (const Ref<SkinUI>& found : Runtime::Current().FindAll<SkinUI>())
+                if (found->GetObject().name == value) return found->GetObject().Get<ui::Widget>();
+            throw std::runtime_error("There is no tile " + std::string(value));
+        });
+    };
+    ui.Press(tile("Chr_Outlaw_01"));
+    tour.Show(player, "customizer_level_locked");
+    ui.Press("skin_hairTab");
+    ui.Press(tile("hair/Bowler_Hat_01"));
+    tour.Show(player, "customizer_offer");
+    ui.Press("PurchaseButton");
+    tour.Show(player, "customizer_bought");
+    ui.Press("skin_facialhairTab");
+    tour.Show(player, "customizer_facial_hair");
+    ui.Press("skin_backTab");
+    ui.Drag("Turntable", {-240, 0});
+    tour.Show(player, "customizer_back");
+    ui.PressKey(Key::Escape);
+}
+
 }  // namespace
 
 void TourMenu(Tour& tour) {
@@ -195,6 +223,7 @@ void TourMenu(Tour& tour) {
     TourProgression(tour, player);
     TourPickers(tour, player);
     TourAchievements(tour, player);
+    TourCustomizer(tour, player);
     player.Ui().PressKey(Key::Escape);
     tour.Show(player, "menu_exit");
     player.Ui().PressKey(Key::Escape);

@@ -1,6 +1,7 @@
 #include "content/frontend/menu/menu_scene.h"
 
 #include "content/actors/character.h"
+#include "content/frontend/cosmetics/customizer.h"
 #include "content/frontend/cosmetics/weapon_skins.h"
 #include "content/frontend/dialogs/dialogs.h"
 #include "content/frontend/dialogs/inbox.h"
@@ -54,13 +55,15 @@ void BuildPersistentCanvas(Scene& scene) {
 void BuildMenuScene(Scene& scene) {
     BuildDialogs(scene);
     const MenuSet set = BuildMenuSet(scene);
-    scene.Create("MainMenu").Add<MainMenu>();
+    MainMenu& mainMenu = scene.Create("MainMenu").Add<MainMenu>();
 
-    // PENDING(wardrobe): the customizer's screen, and the player's own look on the stand. The managers
-    // publish the saved looks, in which the others see this player in a match.
-    scene.Create("SkinManager").Add<SkinManager>();
+    // The managers publish the saved looks, in which the others see this player in a match.
+    SkinManager& skins = scene.Create("SkinManager").Add<SkinManager>();
+    // The player's own look on the stand, its model the stand's second child, is the customizer's preview.
+    set.stand.CreateChild("Footing");
     BuildCharacter(set.stand, {.team = kit::kOwnSide});
     set.stand.Add<CharacterUI>();
+    BuildCustomizer(scene, set, skins, mainMenu);
 
     if (!PersistantCanvas::instance) BuildPersistentCanvas(scene);
     BuildWeaponSkins(scene);

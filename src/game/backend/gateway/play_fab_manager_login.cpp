@@ -225,6 +225,7 @@ void PlayFabManager::RereadPurse() {
 void PlayFabManager::TakeInventory(const api::Inventory& inventory) {
     playerInventory = inventory.items;
     SetPlayerCoins(InCoins(inventory.balances).value_or(playerCoins));
+    if (SkinManager::instance) SkinManager::instance->RefreshTiles();
 }
 
 void PlayFabManager::GetCatalogItems() {

@@ -70,8 +70,7 @@ void PlayFabManager::GetPlayerProfileCharacterData(std::string playfabId) {
     const auto onAnswer = [](const api::CharacterData& character) {
         const bool profileOpen = PlayerProfileManager::instance && PlayerProfileManager::instance->profile;
         if (!profileOpen || !SkinManager::instance) return;
-        SkinManager::instance->AdoptLook(character.skin ? character.skin->value : "");
-        SkinManager::instance->RevertToSavedSkin();
+        SkinManager::instance->ViewLook(character.skin ? character.skin->value : "");
         SkinManager::instance->ActivateCharacterPreloader(false);
     };
     Send("CLOUNDSCRIPT: GET PLAYER CHARACTER DATA",

@@ -21,6 +21,7 @@ void KeepOn(SkinManager& skins, const std::string& itemId) {
     for (const ActiveSkin& slot : skins.activeSkin) {
         if (slot.val == itemId) skins.SaveItemSelection(itemId, slot.key);
     }
+    if (!skins.confirmation) return;
     skins.confirmation->ReactivateButton();
     skins.confirmation->GetObject().SetActive(false);
 }
@@ -138,7 +139,10 @@ void PlayFabManager::PurchaseItem(std::string itemId, int price, Ref<SkinUI> ski
     };
     const auto onError = [this](const Error& error) {
         OnPurchaseFailure(error);
-        if (SkinManager::instance) SkinManager::instance->confirmation->ReactivateButton();
+        if (SkinManager::instance && SkinManager::instance->confirmation)
+            SkinManager::instance->confirmation->ReactivateButton();
+        // The service may have sold it all the same: the inventory tells, and the tile follows.
+        if (error.code == api::ErrorCode::NoConnection) RereadPurse();
     };
     Send("PURCHASE ITEM", api::PurchaseItem{.itemId = itemId, .price = price}, onAnswer, onError);
 }

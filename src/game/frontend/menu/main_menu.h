@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <string_view>
+
 #include "engine/core/behaviour.h"
 
 namespace railhead {
@@ -124,13 +127,21 @@ public:
         OpenSubTab(CustomizerKneeBar, currentKneeContent, page);
     }
 
+    /// Closes the customizer, which puts the preview back into the saved look and stores it.
     void CloseSkinCustomizer();
+    /// Wears the model of this name and saves it.
+    void UpdateSkin(std::string Name);
+    // Show the item at `index` among those placed beforehand at an attach point; nothing is saved.
+    void SelectHair(int index);
+    void SelectBack(int index);
+    void SelectFacialHair(int index);
 
 private:
     void Start() override;
     void ReturnFromMatch();
     void OpenRegion(const Ref<Object>& bar, const Ref<Object>& page, const Ref<ui::Button>& tab);
     void OpenSubTab(const Ref<Object>& bar, Ref<Object>& current, const Ref<Object>& page);
+    void SelectPlaced(std::string_view key, int& current, int index);
 };
 
 }  // namespace railhead

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/core/runtime.h"
 #include "engine/ui/button.h"
 #include "engine/ui/interface.h"
@@ -10,6 +12,7 @@
 #include "game/frontend/menu/visibility.h"
 #include "game/match/audio/ui_audio_manager.h"
 #include "game/match/audio/vibrations_manager.h"
+#include "game/match/player/skin_references.h"
 
 namespace railhead {
 namespace {
@@ -57,7 +60,40 @@ void MainMenu::CustomizerOpenContent(Ref<Object> content) {
 }
 
 void MainMenu::CloseSkinCustomizer() {
+    // Closing the panel reverts the preview, hides the offer and stores the saved look, whichever way it
+    // closes.
     PersistentMenuManager::instance->OpenSkinCustomizerPanel(false);
+}
+
+void MainMenu::UpdateSkin(std::string Name) {
+    if (SkinManager::instance) SkinManager::instance->SelectMainSkin(Name, true);
+}
+
+void MainMenu::SelectHair(int index) {
+    if (SkinManager::instance) SelectPlaced(skin_slots::kHair, SkinManager::instance->currentHair, index);
+}
+
+void MainMenu::SelectBack(int index) {
+    if (SkinManager::instance) SelectPlaced(skin_slots::kBack, SkinManager::instance->currentBack, index);
+}
+
+void MainMenu::SelectFacialHair(int index) {
+    if (SkinManager::instance)
+        SelectPlaced(skin_slots::kFacialHair, SkinManager::instance->currentFacialHair, index);
+}
+
+void MainMenu::SelectPlaced(std::string_view key, int& current, int index) {
+    const SkinManager& skins = *SkinManager::instance;
+    if (!skins.skinPreview || !skins.skinModel) return;
+    const Ref<SkinReferences> references = skins.skinModel->Get<SkinReferences>();
+    const auto point = references ? std::ranges::find(references->parentList, key, &SkinParent::key)
+                                  : std::vector<SkinParent>::iterator();
+    if (!references || point == references->parentList.end() || !point->parent) return;
+    const std::span<Object* const> placed = point->parent->Children();
+    const auto at = [&](int i) { return i >= 0 && i < std::ssize(placed) ? placed[i] : nullptr; };
+    if (Object* shown = at(current)) shown->SetActive(false);
+    if (Object* chosen = at(index)) chosen->SetActive(true);
+    current = index;
 }
 
 }  // namespace railhead
