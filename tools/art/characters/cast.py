@@ -123,21 +123,21 @@ def blacksmith():
 
 def outlaw():
     """A striped poncho over a long dark duster, a red bandana, a gun on each hip."""
+    # The sleeves are of the poncho's cloth, which drapes over them wherever the arms go.
     colors = Colors(
-        skin="#E0A57C", hair="#2E2320", coat="#3C3A36", shirt="#6E2A22", trousers="#3A3530", leather="#2E2018",
+        skin="#E0A57C", hair="#2E2320", coat="#A97B43", shirt="#6E2A22", trousers="#3A3530", leather="#2E2018",
     )
     cloth = lathe([(0.6, 0.04), (0.6, 0.1), (0.52, 0.38), (0.3, 0.56), (0.2, 0.6)], "#B8874A", 12)
     poncho = cloth.scale(1, 1, 0.78).speckle(0.04)
     bands = team(lathe([(0.605, 0.13), (0.585, 0.21)], palette.WHITE, 12).scale(1, 1, 0.79))
     stripe = lathe([(0.61, 0.06), (0.605, 0.1)], "#5E3B25", 12).scale(1, 1, 0.79)
     bandana = torus(0.21, 0.07, "#8E2A22", sides=8).move(0, 0.61, 0.02)
-    knot = extrude([(-0.12, 0.0), (0.12, 0.0), (0.0, -0.16)], 0.05, "#8E2A22").rotate(x=-20).move(0, 0.6, 0.25)
     return dress(
         "Outlaw", colors,
         slots={"BackSlot": (0, 0.26, -0.43)},
-        Chest=poncho + bands + stripe + bandana + knot,
+        Chest=poncho + bands + stripe + bandana,
         Hips=holster(colors.leather) + holster(colors.leather).reflected(),
-        CoatTails=coat_tails(colors.coat, length=0.58),
+        CoatTails=coat_tails("#3C3A36", length=0.58),
     )
 
 
