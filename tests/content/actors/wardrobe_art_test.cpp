@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <span>
 #include <vector>
@@ -47,9 +48,19 @@ std::vector<glm::vec3> Corners(const Model& model, const glm::mat4& placed, bool
     return corners;
 }
 
+/// The triangles of one node's mesh, three corners each, in its model's space.
+std::vector<glm::vec3> Corners(const Model& model, const ModelNode& node) {
+    std::vector<glm::vec3> corners;
+    const glm::mat4 toModel = model.NodeToModel(node);
+    for (const std::uint32_t index : node.mesh->indices)
+        corners.push_back(glm::vec3(toModel * glm::vec4(node.mesh->positions[index], 1)));
+    return corners;
+}
+
 /// Per corner of an item, how far it stands out of a body in the direction `outward` (a unit axis, such as
 /// (0, 0, -1)): its height over the body's outer surface there, below zero when it is in the body, and
-/// infinite when no part of the body is behind it.
+/// infinite when no part of the body is behind it. Only faces that look that way count: one seen at a slant,
+/// such as the underside of the chin from the front, says nothing of what is in front of it.
 std::vector<float> Heights(const std::vector<glm::vec3>& body, const std::vector<glm::vec3>& item,
                            glm::vec3 outward) {
     constexpr float kNone = std::numeric_limits<float>::infinity();
@@ -68,8 +79,11 @@ std::vector<float> Heights(const std::vector<glm::vec3>& body, const std::vector
     const auto column = [&](float at, int dimension) {
         return std::clamp(static_cast<int>((at - low[dimension]) / cell[dimension]), 0, kCells - 1);
     };
+    constexpr float kFacing = 0.3f;
     std::vector<std::vector<std::size_t>> cells(kCells * kCells);
     for (std::size_t first = 0; first + 2 < body.size(); first += 3) {
+        const glm::vec3 normal = glm::cross(body[first + 1] - body[first], body[first + 2] - body[first]);
+        if (glm::dot(normal, outward) < kFacing * glm::length(normal)) continue;
         const glm::vec2 a = across(body[first]), b = across(body[first + 1]), c = across(body[first + 2]);
         const glm::vec2 least = glm::min(glm::min(a, b), c), most = glm::max(glm::max(a, b), c);
         if (glm::any(glm::greaterThan(least, high)) || glm::any(glm::lessThan(most, low))) continue;
@@ -100,24 +114,20 @@ struct Fit {
     /// The largest, over those directions, of the height of the item's lowest corner: above zero the item
     /// floats clear of the body on that side.
     float gap = -std::numeric_limits<float>::infinity();
-    /// The share of its corners that are out of the body on at least one side.
-    float shown = 0;
+    /// How far its farthest corner stands out of the part of the body that carries its slot: a hat above the
+    /// crown, a beard in front of the face. Below zero the item is sunk into that part.
+    float rise = -std::numeric_limits<float>::infinity();
 };
 
-Fit Measure(const std::vector<glm::vec3>& body, const std::vector<glm::vec3>& item,
-            std::span<const glm::vec3> outward) {
+/// `body` is all of the body, `carrier` the triangles of the bone that its slot is on.
+Fit Measure(const std::vector<glm::vec3>& body, const std::vector<glm::vec3>& carrier,
+            const std::vector<glm::vec3>& item, std::span<const glm::vec3> outward) {
     Fit fit;
-    std::vector<bool> out(item.size(), false);
     for (const glm::vec3 side : outward) {
-        const std::vector<float> heights = Heights(body, item, side);
-        float lowest = std::numeric_limits<float>::infinity();
-        for (std::size_t corner = 0; corner < heights.size(); ++corner) {
-            lowest = std::min(lowest, heights[corner]);
-            if (heights[corner] > 0) out[corner] = true;
-        }
-        fit.gap = std::max(fit.gap, lowest);
+        fit.gap = std::max(fit.gap, std::ranges::min(Heights(body, item, side)));
+        for (const float height : Heights(carrier, item, side))
+            if (std::isfinite(height)) fit.rise = std::max(fit.rise, height);
     }
-    fit.shown = static_cast<float>(std::ranges::count(out, true)) / static_cast<float>(item.size());
     return fit;
 }
 
@@ -171,23 +181,25 @@ const SlotFit kSlotFits[] = {
 };
 /// An item may float this far off the body before it shows.
 constexpr float kMostGap = 0.02f;
-/// At least this share of an item must be out of the body, or it is lost in it.
-constexpr float kLeastShown = 0.3f;
+/// It must stand this far out of the part that carries it, or it is lost in it.
+constexpr float kLeastRise = 0.04f;
 
 TEST_F(WardrobeArt, EveryBodyWearsEveryItemWithoutFloatingOrSinkingIn) {
     for (const WardrobeItem* body : InSlot(skin_slots::kMain)) {
         const Model& figure = assets.Get<Model>(ModelOf(*body));
-        const std::vector<glm::vec3> surface = Corners(figure, glm::mat4(1), /*ofTriangles=*/true);
+        const std::vector<glm::vec3> surface = Corners(figure, glm::mat4(1), true);
         for (const SlotFit& slot : kSlotFits) {
-            const glm::mat4 point = figure.NodeToModel(*figure.FindNode(slot.point));
+            const ModelNode& point = *figure.FindNode(slot.point);
+            const ModelNode& bone = figure.nodes.at(point.parent);
+            const std::vector<glm::vec3> carrier = Corners(figure, bone);
             for (const WardrobeItem* item : InSlot(slot.slot)) {
-                const Fit fit =
-                    Measure(surface, Corners(assets.Get<Model>(ModelOf(*item)), point, /*ofTriangles=*/false),
-                            slot.outward);
-                SCOPED_TRACE(fmt::format("{} on the {}: gap {:.3f}, shown {:.2f}", item->art, body->art,
-                                         fit.gap, fit.shown));
+                const Model& worn = assets.Get<Model>(ModelOf(*item));
+                const std::vector<glm::vec3> corners = Corners(worn, figure.NodeToModel(point), false);
+                const Fit fit = Measure(surface, carrier, corners, slot.outward);
+                SCOPED_TRACE(fmt::format("{} on the {}: gap {:.3f}, rise {:.3f}", item->art, body->art,
+                                         fit.gap, fit.rise));
                 EXPECT_LT(fit.gap, kMostGap);
-                EXPECT_GT(fit.shown, kLeastShown);
+                EXPECT_GT(fit.rise, kLeastRise);
             }
         }
     }
