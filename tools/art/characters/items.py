@@ -2,7 +2,7 @@
 
 "HairSlot" is on the crown (the head is 0.66 wide over its hair and its top is 0.16 above the point);
 "FacialHairSlot" is on the upper lip, with the face in the plane z = -0.01 and the chin 0.17 below;
-"BackSlot" is on the middle of the back, which is at z = 0 and below: items hang toward -z.
+"BackSlot" is on the surface of the middle of the back, where each body puts it: items hang toward -z.
 """
 
 import numpy as np
@@ -11,7 +11,7 @@ from kit import palette
 from kit.mesh import join
 from kit.shapes import box, cylinder, extrude, lathe, torus, tube
 
-from .figure import badge, team
+from .figure import INK, badge, team
 
 
 def _curled(brim, lift):
@@ -126,7 +126,7 @@ def guitar(wood="#C8843E"):
                (0.14, 0.23), (0.0, 0.26)]
     body = lathe(outline, wood, 12).scale(1, 1, 0.28)
     sides = body.paint(palette.TIMBER_DARK, lambda _, normals: np.abs(normals[:, 2]) < 0.5)
-    hole = cylinder(0.065, 0.02, INK_BROWN, sides=10).rotate(x=90).move(0, 0.06, -0.065)
+    hole = cylinder(0.065, 0.02, INK, sides=10).rotate(x=90).move(0, 0.06, -0.065)
     neck = box((0.08, 0.5, 0.05), palette.TIMBER_DARK).move(0, 0.5, -0.02)
     head = box((0.11, 0.14, 0.05), wood).move(0, 0.81, -0.02)
     pegs = box((0.03, 0.025, 0.03), palette.BRASS).move(0.07, 0.79, -0.02).mirror().mirror("z")
@@ -135,8 +135,6 @@ def guitar(wood="#C8843E"):
     whole = sides + hole + neck + head + pegs + strings + strap
     return whole.rotate(z=-35).move(0.02, -0.08, -0.07)
 
-
-INK_BROWN = "#2A1C18"
 
 ITEMS = [cattleman_hat, bowler_hat, ponytail, coonskin_cap, sombrero, top_hat, handlebar_moustache, goatee,
          mutton_chops, full_beard, bedroll, lasso, saddlebag, guitar]
