@@ -9,6 +9,7 @@
 #include "engine/core/runtime.h"
 #include "engine/model/model.h"
 #include "engine/view/model_objects.h"
+#include "game/frontend/cosmetics/wardrobe.h"
 #include "game/match/player/skin_list.h"
 #include "game/match/player/skin_references.h"
 
@@ -28,10 +29,6 @@ Ref<Object> RequireNode(const Object& root, std::string_view model, std::string_
 void Wear(Object& point, const std::string& item) {
     if (!item.empty()) BuildItem(point.CreateChild(item), item);
 }
-
-/// What tools/art/characters makes: the bodies, and the items worn on their attach points.
-constexpr std::string_view kBodies[] = {"marshal"};
-constexpr std::string_view kItems[] = {"cattleman_hat", "handlebar_moustache", "bedroll"};
 
 }  // namespace
 
@@ -74,16 +71,16 @@ void SetTeamColour(const Object& root, Colour colour) {
 }
 
 void RegisterLooks(Registry& registry) {
-    const auto body = [](std::string_view name) { return [name](Object& root) { BuildBody(root, name); }; };
-    const auto item = [](std::string_view name) { return [name](Object& root) { BuildItem(root, name); }; };
-    for (const std::string_view name : kBodies)
-        registry.AddTemplate(fmt::format("skins/{}", name), body(name));
-    for (const std::string_view name : kItems)
-        registry.AddTemplate(fmt::format("skins/{}", name), item(name));
-    // The look that every account starts with is the marshal in his hat, under the names that it gives them.
-    const SkinList start = DefaultSkin();
-    registry.AddTemplate(fmt::format("skins/{}", *start.Find(skin_slots::kMain)), body(kBodies[0]));
-    registry.AddTemplate(fmt::format("skins/{}", *start.Find(skin_slots::kHair)), item(kItems[0]));
+    for (const WardrobeItem& worn : Wardrobe()) {
+        const std::string_view art = worn.art;
+        const Registry::TemplateBuilder build =
+            worn.slot == skin_slots::kMain
+                ? Registry::TemplateBuilder([art](Object& root) { BuildBody(root, art); })
+                : Registry::TemplateBuilder([art](Object& root) { BuildItem(root, art); });
+        registry.AddTemplate(fmt::format("skins/{}", worn.value), build);
+        // Looks written before the wardrobe had values name the models themselves; they still dress.
+        registry.AddTemplate(fmt::format("skins/{}", art), build);
+    }
 }
 
 Character BuildCharacter(Object& avatar, const CharacterLook& look) {

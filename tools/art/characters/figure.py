@@ -32,15 +32,18 @@ def team(mesh, brightness=1.0):
     return mesh.paint(palette.shade(palette.WHITE, brightness)).material("team")
 
 
-def dress(name, colors, **additions):
-    """A whole character: the plain body, with more meshes added to the bones named."""
+def dress(name, colors, slots=None, **additions):
+    """A whole character: the plain body, with more meshes added to the bones named.
+
+    `slots` moves attach points, as `rig.skeleton` takes them.
+    """
     meshes = {"Head": head(colors), "Chest": torso(colors), "Hips": pelvis(colors)}
     limbs = {"Arm": arm(colors), "Forearm": forearm(colors), "Leg": leg(colors), "Boot": boot(colors)}
     for limb, mesh in limbs.items():
         meshes.update({f"Right{limb}": mesh, f"Left{limb}": mesh.reflected()})
     for bone, mesh in additions.items():
         meshes[bone] = meshes.get(bone, Mesh()) + mesh
-    return rig.skeleton(name, meshes)
+    return rig.skeleton(name, meshes, slots)
 
 
 def head(colors):

@@ -59,14 +59,24 @@ class Pose:
         return Pose(**{name: start + (end - start) * amount for name, (start, end) in pairs.items()})
 
 
-def skeleton(name, meshes=None):
-    """The bones and attach points in the standing pose, with the meshes given by bone name."""
+#: Where items are worn, on which bone: a body with more on its back than most moves its "BackSlot" out.
+SLOTS = {
+    "HairSlot": ("Head", (0, 0.47, 0)),
+    "FacialHairSlot": ("Head", (0, 0.17, 0.29)),
+    "BackSlot": ("Chest", (0, 0.26, -0.27)),
+}
+
+
+def skeleton(name, meshes=None, slots=None):
+    """The bones and attach points in the standing pose, with the meshes given by bone name.
+
+    `slots` moves attach points from where `SLOTS` has them: name to position on the same bone.
+    """
     root = Node(name)
     for bone, (parent, channels) in solve(Pose()).items():
         root.find(parent or name).add(Node(bone, (meshes or {}).get(bone), **channels))
-    root.find("Head").add(Node("HairSlot", position=(0, 0.47, 0)))
-    root.find("Head").add(Node("FacialHairSlot", position=(0, 0.17, 0.29)))
-    root.find("Chest").add(Node("BackSlot", position=(0, 0.26, -0.27)))
+    for slot, (bone, position) in SLOTS.items():
+        root.find(bone).add(Node(slot, position=(slots or {}).get(slot, position)))
     return root
 
 

@@ -35,6 +35,7 @@ def main(output):
         for index, finish in enumerate(FINISHES):
             skin = weapon(finish)
             write_glb(models / f"BakedMeshes/WeaponSkins/{skin.name}/{index}.glb", Node(skin.name, skin.mesh))
+            write_png(Path(output) / f"pictures/WeaponSkins/{skin.name}/{index}.png", picture(skin))
     for name, projectile in {**PROJECTILES, **DEPLOYED_PROJECTILES, **ARROWS}.items():
         write_glb(models / f"projectiles/{name}.glb", projectile())
     for item in TACTICAL:

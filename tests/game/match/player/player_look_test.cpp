@@ -278,7 +278,7 @@ TEST_F(PlayerLooks, APeersBrokenLookKeepsWhatCanBeShownAndDropsTheRest) {
         {"a model outside its folder", {.skin = Look("../operators/AssaultRifle", hat)}, false},
         {"an empty model", {.skin = Look("", hat)}, false},
         {"an item for a model", {.skin = Look(hat, hat)}, false},
-        {"an unknown item", {.skin = Look("marshal", "sombrero")}, true},
+        {"an unknown item", {.skin = Look("marshal", "sunbonnet")}, true},
         {"an item outside its folder", {.skin = Look("marshal", "../weapons/Melee")}, true},
         {"a model for an item", {.skin = Look("marshal", "SM_Chr_Business_Male_01")}, true},
         {"an item of no name",
