@@ -78,8 +78,6 @@ void RegisterLooks(Registry& registry) {
                 ? Registry::TemplateBuilder([art](Object& root) { BuildBody(root, art); })
                 : Registry::TemplateBuilder([art](Object& root) { BuildItem(root, art); });
         registry.AddTemplate(fmt::format("skins/{}", worn.value), build);
-        // Looks written before the wardrobe had values name the models themselves; they still dress.
-        registry.AddTemplate(fmt::format("skins/{}", art), build);
     }
 }
 

@@ -57,7 +57,7 @@ protected:
                 Runtime::Current().GetPreferences().SetString(SecondaryManager::kStoredChoice, storedChoice);
             Rooms().SetNickname(fmt::format("Rider{}", member + 1));
             // A dressed character carries the hand-held shield and the pick.
-            const SkinList look{.list = {{.key = skin_slots::kMain, .val = "marshal"}}};
+            const SkinList look{.list = {{.key = skin_slots::kMain, .val = "Chr_Gambler_01"}}};
             Rooms().LocalPlayer().SetProperty(look_properties::kSkin, Value(look.Text()));
         });
         const auto [from, to] = room[0].Do([] {

@@ -11,7 +11,6 @@
 #include "harness/game_client.h"
 #include "online/rooms/rooms_client.h"
 #include "support/logged_lines.h"
-#include "wardrobe_stand_ins.h"
 
 namespace railhead {
 namespace {
@@ -39,7 +38,7 @@ protected:
     ~Cosmetics() override { EXPECT_EQ(game.ErrorCount(), 0) << log.Text(); }
 
     test::LoggedLines log;
-    harness::GameCluster game{{.registry = RegistryWithWholeWardrobe(), .logSink = log.Sink()}};
+    harness::GameCluster game{{.logSink = log.Sink()}};
 };
 
 TEST_F(Cosmetics, TheMenuPublishesTheStartingLookOfAPlayerWhoHasSavedNone) {

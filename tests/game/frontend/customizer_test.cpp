@@ -21,7 +21,6 @@
 #include "harness/game_client.h"
 #include "online/rooms/rooms_client.h"
 #include "support/logged_lines.h"
-#include "wardrobe_stand_ins.h"
 
 namespace railhead {
 namespace {
@@ -122,7 +121,7 @@ protected:
     }
 
     test::LoggedLines log;
-    harness::GameCluster game{{.registry = RegistryWithWholeWardrobe(), .logSink = log.Sink()}};
+    harness::GameCluster game{{.logSink = log.Sink()}};
     GameClient* player = nullptr;
 };
 

@@ -124,10 +124,13 @@ protected:
 class PublishedLooks : public PlayerLooks {
 protected:
     PublishedLooks()
-        : PlayerLooks({Published{.skin = Look("marshal", "", "handlebar_moustache", "bedroll"),
-                                 .weapons = RifleSkin(2)},
-                       Published{.skin = Look("SM_Chr_Business_Male_01", "cattleman_hat")},
-                       Published{.skin = Look("marshal", "cattleman_hat"), .weapons = RifleSkin(0)}}) {}
+        : PlayerLooks(
+              {Published{
+                   .skin = Look("Chr_Gambler_01", "", "facialhair/Handlebar_Moustache_01", "back/Bedroll_01"),
+                   .weapons = RifleSkin(2)},
+               Published{.skin = Look("SM_Chr_Business_Male_01", "hair/SM_Chr_Attach_Business_Male_Hair_01")},
+               Published{.skin = Look("Chr_Gambler_01", "hair/SM_Chr_Attach_Business_Male_Hair_01"),
+                         .weapons = RifleSkin(0)}}) {}
 };
 
 TEST_F(PublishedLooks, EveryCopyWearsItsOwnersLookAndAnEmptyHairSlotStaysBare) {
@@ -136,11 +139,12 @@ TEST_F(PublishedLooks, EveryCopyWearsItsOwnersLookAndAnEmptyHairSlotStaysBare) {
         room[viewer].Do([&] {
             const PlayerManager& first = CopyOf(0, viewer);
             EXPECT_THAT(Worn(first, "HairSlot"), testing::IsEmpty());
-            EXPECT_THAT(Worn(first, "FacialHairSlot"), testing::ElementsAre("handlebar_moustache"));
-            EXPECT_THAT(Worn(first, "BackSlot"), testing::ElementsAre("bedroll"));
+            EXPECT_THAT(Worn(first, "FacialHairSlot"), testing::ElementsAre("Handlebar_Moustache_01"));
+            EXPECT_THAT(Worn(first, "BackSlot"), testing::ElementsAre("Bedroll_01"));
             const PlayerManager& second = CopyOf(1, viewer);
             EXPECT_EQ(second.skinParent->name, "SM_Chr_Business_Male_01");
-            EXPECT_THAT(Worn(second, "HairSlot"), testing::ElementsAre("cattleman_hat"));
+            EXPECT_THAT(Worn(second, "HairSlot"),
+                        testing::ElementsAre("SM_Chr_Attach_Business_Male_Hair_01"));
             EXPECT_THAT(Worn(second, "FacialHairSlot"), testing::IsEmpty());
             for (const PlayerManager* copy : {&first, &second}) {
                 // The template's own model has gone, and the new one is shown and moved by the animator.
@@ -173,7 +177,7 @@ TEST_F(PublishedLooks, TheNewModelIsHiddenUntilTheNextFrameAndThenAnimated) {
 }
 
 TEST_F(PublishedLooks, OperatorsOfOtherSkinChoicesShowTheirMeshesOnEveryClientAndShootFromThem) {
-    const std::string look = Look("marshal", "cattleman_hat");
+    const std::string look = Look("Chr_Gambler_01", "hair/SM_Chr_Attach_Business_Male_Hair_01");
     Redress(1, {.skin = look, .weapons = R"({"weaponSkinSelections":[{"weapon":"Shotgun","selection":2}]})"},
             "Shotgun");
     for (std::size_t viewer = 0; viewer < 3; ++viewer) {
@@ -267,34 +271,51 @@ struct BadLook {
 };
 
 TEST_F(PlayerLooks, APeersBrokenLookKeepsWhatCanBeShownAndDropsTheRest) {
-    const std::string hat = "cattleman_hat";
+    const std::string hat = "hair/SM_Chr_Attach_Business_Male_Hair_01";
+    // As the attach point names what it wears.
+    const std::string worn = "SM_Chr_Attach_Business_Male_Hair_01";
     const BadLook cases[] = {
         {"no look at all", {}, false},
         {"no JSON", {.skin = "{\"list\": [{\"key\""}, false},
-        {"no list", {.skin = R"({"list": "marshal"})"}, false},
-        {"no model", {.skin = R"({"list": [{"key": "skin_hair", "val": "cattleman_hat"}]})"}, false},
+        {"no list", {.skin = R"({"list": "Chr_Gambler_01"})"}, false},
+        {"no model",
+         {.skin = R"({"list": [{"key": "skin_hair", "val": "hair/SM_Chr_Attach_Business_Male_Hair_01"}]})"},
+         false},
         {"a model of no name", {.skin = R"({"list": [{"key": "skin_main", "val": 7}]})"}, false},
         {"an unknown model", {.skin = Look("gunslinger", hat)}, false},
         {"a model outside its folder", {.skin = Look("../operators/AssaultRifle", hat)}, false},
         {"an empty model", {.skin = Look("", hat)}, false},
         {"an item for a model", {.skin = Look(hat, hat)}, false},
-        {"an unknown item", {.skin = Look("marshal", "sunbonnet")}, true},
-        {"an item outside its folder", {.skin = Look("marshal", "../weapons/Melee")}, true},
-        {"a model for an item", {.skin = Look("marshal", "SM_Chr_Business_Male_01")}, true},
+        {"an unknown item", {.skin = Look("Chr_Gambler_01", "sunbonnet")}, true},
+        {"an item outside its folder", {.skin = Look("Chr_Gambler_01", "../weapons/Melee")}, true},
+        {"a model for an item", {.skin = Look("Chr_Gambler_01", "SM_Chr_Business_Male_01")}, true},
         {"an item of no name",
          {.skin =
-              R"({"list": [{"key": "skin_main", "val": "marshal"}, {"key": "skin_hair", "val": ["x"]}]})"},
+              R"({"list": [{"key": "skin_main", "val": "Chr_Gambler_01"}, {"key": "skin_hair", "val": ["x"]}]})"},
          true},
-        {"a skin that is not sold", {.skin = Look("marshal", hat), .weapons = RifleSkin(9)}, true, 0, {hat}},
-        {"a skin below zero", {.skin = Look("marshal", hat), .weapons = RifleSkin(-1)}, true, 0, {hat}},
+        {"a skin that is not sold",
+         {.skin = Look("Chr_Gambler_01", hat), .weapons = RifleSkin(9)},
+         true,
+         0,
+         {worn}},
+        {"a skin below zero",
+         {.skin = Look("Chr_Gambler_01", hat), .weapons = RifleSkin(-1)},
+         true,
+         0,
+         {worn}},
         {"a skin of no number",
-         {.skin = Look("marshal", hat), .weapons = R"({"weaponSkinSelections": [{"weapon": "AssaultRifle",
+         {.skin = Look("Chr_Gambler_01", hat),
+          .weapons = R"({"weaponSkinSelections": [{"weapon": "AssaultRifle",
                                                        "selection": "2"}]})"},
          true,
          0,
-         {hat}},
-        {"skins in no JSON", {.skin = Look("marshal", hat), .weapons = "[{"}, true, 0, {hat}},
-        {"a good look, to compare", {.skin = Look("marshal", hat), .weapons = RifleSkin(1)}, true, 1, {hat}},
+         {worn}},
+        {"skins in no JSON", {.skin = Look("Chr_Gambler_01", hat), .weapons = "[{"}, true, 0, {worn}},
+        {"a good look, to compare",
+         {.skin = Look("Chr_Gambler_01", hat), .weapons = RifleSkin(1)},
+         true,
+         1,
+         {worn}},
     };
     for (const BadLook& look : cases) {
         SCOPED_TRACE(look.what);
