@@ -286,6 +286,18 @@ TEST_F(Customizer, TheEmptyTilesTakeTheItemOffAndSaveNone) {
     EXPECT_EQ(Published(), Look(kStartingModel, ""));
 }
 
+// Closing the game with the customizer open keeps what it had saved, and not what was only tried on.
+TEST_F(Customizer, QuittingWithTheCustomizerOpenKeepsTheSavedLook) {
+    Open({.level = 20, .items = {kBowler}});
+    Press(kBowler, kHair);
+    Press("Chr_Outlaw_01", kMain);
+    ASSERT_TRUE(Offered());
+    player->Restart();
+    player->GoToMenu();
+    EXPECT_EQ(game.Store().Records(player->PlayerId()).at("skin"), Look(kStartingModel, kBowler));
+    EXPECT_EQ(Published(), Look(kStartingModel, kBowler));
+}
+
 TEST_F(Customizer, TwoModelPressesInOneFrameBuildOneModel) {
     Open({.level = 20});
     player->Do([] {

@@ -345,6 +345,12 @@ void SkinManager::SaveSkinToPhoton() {
     Rooms().LocalPlayer().SetProperty(look_properties::kSkin, SkinList{.list = currentSkin}.Text());
 }
 
+void SkinManager::OnPause(bool paused) {
+    const PlayFabManager* gateway = PlayFabManager::instance.Get();
+    if (!paused || !gateway || gateway->PlayFabId.empty()) return;
+    if (gateway->Record(records::kSkin) != SkinList{.list = currentSkin}.Text()) SaveSkinToPlayfab();
+}
+
 void SkinManager::SaveSkinToPlayfab() {
     if (!MayStore()) return;
     if (PlayFabManager::instance)

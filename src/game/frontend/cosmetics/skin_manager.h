@@ -105,6 +105,8 @@ public:
 private:
     void OnCreate() override;
     void Start() override;
+    /// Closing the game keeps the saved look, should it not be stored yet.
+    void OnPause(bool paused) override;
 
     ActiveSkin& Active(std::string_view key);
     void FindPreview();
