@@ -7,6 +7,7 @@
 #include "engine/core/assets.h"
 #include "engine/core/registry.h"
 #include "engine/core/scenes.h"
+#include "engine/effects/ribbon.h"
 #include "engine/map/map.h"
 #include "engine/physics/collider.h"
 #include "game/common/layers.h"
@@ -331,6 +332,15 @@ TEST_F(MapPickups, DeathOnTheCartEndsItsHealingAndItsStint) {
     });
     Put(0, beside);
     room[0].Do([] { EXPECT_TRUE(Own().Get<PlayerManager>()->payloadReplenishing); });
+    // The beam runs from the cart to the avatar, and follows it.
+    room.cluster.Run(1.5s);
+    room[0].Do([] {
+        const Ref<HealTether> beam = Own().Get<PlayerManager>()->currentPayloadTether;
+        ASSERT_TRUE(beam);
+        const std::vector<Vec3>& points = beam->GetObject().Get<Line>()->points;
+        ASSERT_EQ(points.size(), 2u);
+        EXPECT_LT(glm::distance(points.back(), Own().Position()), 0.01f);
+    });
     room[0].Do([] { Own().Get<PlayerHealth>()->HurtSelf(250, 0); });
     room.cluster.Run(1s);
     room[0].Do([] {

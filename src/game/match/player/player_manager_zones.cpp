@@ -125,8 +125,11 @@ void PlayerManager::EnterCart(Collider& zone) {
 }
 
 void PlayerManager::ShowBeam(HealTether& tether, Object& source) {
-    // PENDING(stations): the beam's ends follow the station and the avatar once the tether is built.
+    // Its ends follow the source and this avatar while it is shown.
     tether.GetObject().SetPosition(source.Position());
+    tether.source = source;
+    tether.target = GetObject();
+    tether.UpdateStart(source.Position() + kUp * tether.heightAdjustment);
     tether.GetObject().SetActive(true);
     if (AudioManager* audio = AudioManager::instance.Get())
         audio->Play3DSound(soundLayer, GetObject(), audio->replenisherActivated);
