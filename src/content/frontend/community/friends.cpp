@@ -52,24 +52,23 @@ Object& BuildFriendRow(Object& panel) {
     AddLabel(level, Tr("level_short"), Sized(kCaption, 22));
     row.rankText = AddLabel(level, "00", Tinted(Sized(kHeading, 28), kBrass));
 
-    Button& invite = AddRowButton(bar, "Invite", Tr("friends_invite"), "party", Tone::Primary);
+    Button& invite = AddRowButton(bar, "Invite", Tr("friends_invite"), "party", Tone::Secondary);
     invite.Wire(row, &FriendUI::Invite).Wire(ClickFeedback);
     row.inviteButton = invite.GetObject();
     invite.SetVisible(false);
 
     // Its first face asks, its second says that the answer is on its way.
-    Button& accept = AddRowButton(bar, "Accept", {}, "check", Tone::Accept);
-    accept.icon->SetVisible(false);
-    AddLabel(accept, Tr("friends_accept"), Sized(kBody, 28)).GetObject().SetSiblingIndex(0);
-    Image& sent = AddSpinner(accept, 32);
-    sent.GetObject().SetSiblingIndex(1);
-    sent.SetVisible(false);
+    Widget& request = AddRow(bar, {.size = {kFit, kFit}}, 12);
+    request.GetObject().name = "Request";
+    Button& accept = AddRowButton(request, "Accept", Tr("friends_accept"), "check", Tone::Accept);
     accept.Wire(row, &FriendUI::Accept).Wire(ClickFeedback);
-    row.acceptButton = accept.GetObject();
-    Button& decline = AddIconButton(bar, "Decline", "close", Tone::Danger);
+    Image& sent = AddSpinner(request, 48);
+    sent.SetVisible(false);
+    row.acceptButton = request.GetObject();
+    Button& decline = AddIconButton(bar, "Decline", "close", Tone::Danger, {.size = Vec2(72)});
     decline.Wire(row, &FriendUI::Decline).Wire(ClickFeedback);
     row.declineButton = decline.GetObject();
-    accept.SetVisible(false);
+    request.SetVisible(false);
     decline.SetVisible(false);
     return root;
 }
@@ -85,10 +84,12 @@ Object& BuildInvitationRow(Object& list) {
     InvitationUI& row = root.Add<InvitationUI>();
     AddIcon(card, "party", 48, kBrass);
     row.text = AddLabel(card, {}, kRowName, {.grow = 1});
-    AddRowButton(card, "Join", Tr("friends_join"), "play", Tone::Primary)
+    AddRowButton(card, "Join", Tr("friends_join"), "play", Tone::Accept)
         .Wire(row, &InvitationUI::Accept)
         .Wire(ClickFeedback);
-    AddIconButton(card, "Dismiss", "close").Wire(row, &InvitationUI::Deline).Wire(ClickFeedback);
+    AddIconButton(card, "Dismiss", "close", Tone::Secondary, {.size = Vec2(72)})
+        .Wire(row, &InvitationUI::Deline)
+        .Wire(ClickFeedback);
     return root;
 }
 
@@ -122,12 +123,11 @@ void AddFriendField(Widget& tools) {
     field.submitted.Subscribe(add, [send](const std::string&) { send(); });
 }
 
-/// A column under a caption, for the rows of one presence.
-Ref<Object> AddPresence(Widget& list, std::string name, const Words& caption) {
+/// The rows of one presence; those online come first.
+Ref<Object> AddPresence(Widget& list, std::string name) {
     Widget& column = AddColumn(list, {.size = {kFit, kFit}}, 8);
     column.GetObject().name = std::move(name);
-    AddLabel(column, caption, Sized(kSection, 22), {.size = {kFit, 32}});
-    return AddColumn(column, {.size = {kFit, kFit}}, 8).GetObject();
+    return column.GetObject();
 }
 
 }  // namespace
@@ -138,11 +138,11 @@ PhotonChatManager& BuildFriendsList(const Shell& shell, MessageManager& inbox) {
 
     Widget& sections = AddSections(page.body);
     Widget& friends = AddSection(sections, Tr("friends"));
-    const List list = AddList(friends, "Friends", {.gap = 24});
+    const List list = AddList(friends, "Friends", {.gap = 8});
     PhotonChatManager& chat = shell.managers.CreateChild("PhotonChatManager").Add<PhotonChatManager>();
-    chat.onlinePanel = AddPresence(list.items, "Online", Tr("friends_online"));
-    chat.offlinePanel = AddPresence(list.items, "Offline", Tr("friends_offline"));
-    chat.placeholder = AddEmptyState(friends, "friends", Tr("friends_none")).GetObject();
+    chat.onlinePanel = AddPresence(list.items, "Online");
+    chat.offlinePanel = AddPresence(list.items, "Offline");
+    chat.placeholder = AddEmptyState(list.view, "friends", Tr("friends_none")).GetObject();
     chat.friendTemplate = BuildFriendRow;
 
     Widget& invitations = AddSection(sections, Tr("friends_invitations"));
