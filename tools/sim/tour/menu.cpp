@@ -218,12 +218,12 @@ void TourMenu(Tour& tour) {
     harness::GameClient& player = game.AddPlayer(tour.Player("Dusty"));
     harness::GameClient& partner = game.AddPlayer({.name = "Calamity"});
     tour.Show(player, "menu");
-    TourFriends(tour, player, partner);
     Visit(tour, player, "RoadmapButton", "menu_roadmap");
     Visit(tour, player, "VersionHistoryButton", "menu_versions");
     TourSettingsPage(tour, player);
     TourAccount(tour, player);
     TourInbox(tour, player);
+    TourFriends(tour, player, partner);
     TourRecords(tour, player);
     TourProgression(tour, player);
     TourPickers(tour, player);

@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "engine/ui/text.h"
+#include "game/frontend/dialogs/message_manager.h"
+#include "game/frontend/dialogs/pop_up_manager.h"
 #include "game/matchmaking/match_making.h"
 #include "game/matchmaking/social/friend_ui.h"
 #include "game/matchmaking/social/invitation_ui.h"
@@ -48,6 +51,14 @@ bool HasInvitation(GameClient& player) {
     return player.Do([] { return !PhotonChatManager::instance->ActiveInvitationUIs.empty(); });
 }
 
+bool HasRequestFrom(GameClient& player, const std::string& name) {
+    return player.Do([&] { return MessageManager::instance->ActiveFriendRequestUIs.contains(name); });
+}
+
+int Alerts(GameClient& player) {
+    return player.Do([] { return MessageManager::instance->Alerts(); });
+}
+
 void OpenFriendsList(GameClient& player) {
     if (!player.Ui().IsVisible("FriendsList")) player.Ui().Press("FriendsListButton");
 }
@@ -66,6 +77,7 @@ protected:
         anna.Ui().Fill("FriendsList/FriendName", ben.Name());
         anna.Ui().Press("FriendsList/AddFriend");
         ASSERT_TRUE(game.RunUntil([&] { return RowOf(ben, anna.PlayerId()) != nullptr; }));
+        EXPECT_TRUE(HasRequestFrom(ben, anna.Name())) << "the request waits in the inbox too";
 
         OpenFriendsList(ben);
         ASSERT_TRUE(game.RunUntil([&] { return ben.Ui().IsVisible("FriendsList/Friend/Accept"); }));
@@ -75,6 +87,7 @@ protected:
             return IsConfirmedFriend(anna, ben.PlayerId()) && IsConfirmedFriend(ben, anna.PlayerId());
         }));
         ASSERT_TRUE(game.RunUntil([&] { return ShowsOnline(anna, ben.PlayerId()); }));
+        EXPECT_FALSE(HasRequestFrom(ben, anna.Name()));
     }
 
     /// Anna invites Ben, who takes up the invitation.
@@ -147,9 +160,54 @@ TEST_F(Friends, AStrangersPartyWordsAreIgnoredWhileTheLeadersKickIsObeyed) {
     EXPECT_TRUE(InPartyOf(ben, anna.PlayerId(), 2)) << "a stranger's words change nothing";
     EXPECT_TRUE(InPartyOf(anna, anna.PlayerId(), 2));
 
-    Send(anna, ben.PlayerId(), "kick");
+    // Ben's row on the leader's screen offers the kick, which asks first.
+    anna.Ui().Press("Kick");
+    EXPECT_EQ(anna.Do([] { return PopUpManager::instance->heading->GetText(); }), "Kick player");
+    anna.Ui().Press("PopUp/Confirm");
     ASSERT_TRUE(game.RunUntil([&] { return !ben.Do([] { return MatchMaking::instance->inParty; }); }));
     ASSERT_TRUE(game.RunUntil([&] { return InPartyOf(anna, anna.PlayerId(), 1); }));
+}
+
+TEST_F(Friends, ADeclinedRequestLeavesNeitherSideARow) {
+    GameClient& anna = game.AddPlayer({.name = "Anna"});
+    GameClient& ben = game.AddPlayer({.name = "Ben"});
+    OpenFriendsList(anna);
+    anna.Ui().Fill("FriendsList/FriendName", "Ben");
+    anna.Ui().Press("FriendsList/AddFriend");
+    OpenFriendsList(ben);
+    ASSERT_TRUE(game.RunUntil([&] { return ben.Ui().IsVisible("FriendsList/Friend/Decline"); }));
+    ben.Ui().Press("FriendsList/Friend/Decline");
+    ASSERT_TRUE(game.RunUntil([&] { return !RowOf(anna, ben.PlayerId()) && !RowOf(ben, anna.PlayerId()); }));
+    EXPECT_FALSE(HasRequestFrom(ben, "Anna"));
+    EXPECT_EQ(Alerts(ben), 0);
+    EXPECT_TRUE(ben.Do([] { return PhotonChatManager::instance->placeholder->IsActiveSelf(); }));
+}
+
+TEST_F(Friends, AnyTextWithTheWordInviteIsAnInvitationAndASecondOneMovesTheFirst) {
+    GameClient& anna = game.AddPlayer({.name = "Anna"});
+    GameClient& cid = game.AddPlayer({.name = "Cid"});
+    const std::string cidId = cid.PlayerId();
+    const auto invitation = [&] {
+        return anna.Do([&] {
+            const auto& rows = PhotonChatManager::instance->ActiveInvitationUIs;
+            return std::pair(rows.size(), rows.contains(cidId) ? rows.at(cidId)->room : std::string());
+        });
+    };
+    Send(cid, anna.PlayerId(), "uninvited");
+    ASSERT_TRUE(game.RunUntil([&] { return HasInvitation(anna); }));
+    EXPECT_EQ(invitation(), std::pair(std::size_t{1}, std::string("und")));
+    Send(cid, anna.PlayerId(), "inviteinvitegulch");
+    game.Run(1s);
+    EXPECT_EQ(invitation(), std::pair(std::size_t{1}, std::string("gulch")));
+    EXPECT_EQ(Alerts(anna), 1);
+    // Cid is no friend of Anna's, so the row names Cid by id.
+    OpenFriendsList(anna);
+    EXPECT_THAT(anna.Ui().Read("FriendsList/Invitation"), HasSubstr(cidId + " Invite"));
+
+    anna.Ui().Press("FriendsList/Invitation/Dismiss");
+    game.Run(0.1s);
+    EXPECT_FALSE(HasInvitation(anna));
+    EXPECT_EQ(Alerts(anna), 0);
 }
 
 TEST_F(Friends, NobodyConnectsToTheChatUnderAnothersId) {
