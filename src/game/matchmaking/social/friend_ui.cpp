@@ -1,7 +1,6 @@
 #include "game/matchmaking/social/friend_ui.h"
 
 #include <algorithm>
-#include <array>
 
 #include "engine/core/object.h"
 #include "engine/ui/image.h"
@@ -82,6 +81,7 @@ void FriendUI::Relay() {
     if (friendBar) friendBar->tint = friendBar->tint.WithAlpha(isOnline ? kOnlineBarAlpha : kOfflineBarAlpha);
     const PhotonChatManager* chat = PhotonChatManager::instance.Get();
     if (Object* panel = chat ? (isOnline ? chat->onlinePanel : chat->offlinePanel).Get() : nullptr) {
+        // The panel's flow places it, as its last row.
         GetObject().SetParent(panel, Keep::LocalPose);
         GetObject().SetSiblingIndex(static_cast<int>(panel->Children().size()) - 1);
     }

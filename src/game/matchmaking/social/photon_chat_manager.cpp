@@ -88,6 +88,7 @@ void PhotonChatManager::Start() {
 
 void PhotonChatManager::OnDestroy() {
     if (instance != this) return;
+    hungUp_ = true;
     if (chatClient && chatClient->IsConnected()) chatClient->Disconnect();
 }
 
