@@ -143,6 +143,13 @@ TEST_F(Friends, AnInvitationReachesTheFriendWhoseJoinButtonTakesThemIntoTheParty
     // The member's "joined" takes the offer away from its row on the leader's page.
     EXPECT_TRUE(game.RunUntil(
         [&] { return anna.Do([&] { return !RowOf(anna, ben.PlayerId())->inviteButton->IsActiveSelf(); }); }));
+
+    // Only the leader brings others in.
+    OpenFriendsList(ben);
+    ben.Ui().Press("FriendsList/Online/Friend/Invite");
+    EXPECT_EQ(ben.Toast(), "Only party leader can invite players");
+    game.Run(1s);
+    EXPECT_FALSE(HasInvitation(anna));
 }
 
 TEST_F(Friends, AStrangersPartyWordsAreIgnoredWhileTheLeadersKickIsObeyed) {
