@@ -5,6 +5,8 @@
 #include "game/common/scene_names.h"
 #include "game/common/utilities.h"
 #include "game/frontend/dialogs/message_manager.h"
+#include "game/matchmaking/match_making.h"
+#include "game/matchmaking/social/invitation_ui.h"
 #include "game/matchmaking/social/photon_chat_manager.h"
 #include "game/modes/history/combat_log_manager.h"
 #include "protocol/accounts/records.h"
@@ -76,11 +78,26 @@ void TourFriends(Tour& tour, harness::GameClient& player, harness::GameClient& p
     tour.Show(player, "friends");
 
     const std::string to = player.PlayerId();
-    partner.Do(
-        [&] { PhotonChatManager::instance->SendChatMessage(to, "invite" + std::string("tour-party")); });
+    partner.Do([&] { PhotonChatManager::instance->SendChatMessage(to, "invitetour-party"); });
     game.Run(1s);
     tour.Show(player, "friends_invitation");
-    player.Ui().PressKey(Key::Escape);
+    player.Ui().Press("FriendsList/Invitation/Dismiss");
+
+    // Dusty leads a party of two, and is asked before sending Calamity away.
+    player.Ui().Press("FriendsList/Online/Friend/Invite");
+    game.Run(1s);
+    partner.Do([] {
+        auto& invitations = PhotonChatManager::instance->ActiveInvitationUIs;
+        if (!invitations.empty()) invitations.begin()->second->Accept();
+    });
+    game.Run(3s);
+    tour.Show(player, "party_leader");
+    player.Ui().Press("Kick");
+    tour.Show(player, "party_kick");
+    player.Ui().Press("PopUp/Confirm");
+    game.Run(2s);
+    player.Do([] { MatchMaking::instance->LeaveParty(); });
+    game.Run(2s);
 }
 
 /// The experience bar part of the way to the next level, and the tier timeline that it opens.
