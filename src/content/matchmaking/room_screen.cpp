@@ -59,8 +59,10 @@ void BuildPlayerRow(Object& root) {
     AddLabel(level, Tr("level_short"), Sized(kCaption, 22));
     row.rankText = AddLabel(level, "00", Tinted(Sized(kHeading, 28), kBrass));
 
-    row.kickButton = AddIconButton(card, "Kick", "close", Tone::Danger).GetObject();
-    row.transferButton = AddIconButton(card, "Transfer", "crown").GetObject();
+    row.kickButton =
+        AddIconButton(card, "Kick", "close", Tone::Danger).Wire(row, &PlayerUI::KickPlayerPopUp).GetObject();
+    row.transferButton =
+        AddIconButton(card, "Transfer", "crown").Wire(row, &PlayerUI::TransferLeadershipPopUp).GetObject();
     row.kickButton->SetActive(false);
     row.transferButton->SetActive(false);
 }

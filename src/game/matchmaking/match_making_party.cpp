@@ -1,8 +1,11 @@
+#include <algorithm>
+
 #include "base/log.h"
 #include "engine/core/runtime.h"
 #include "engine/ui/button.h"
 #include "game/frontend/dialogs/feedback_manager.h"
 #include "game/frontend/menu/visibility.h"
+#include "game/match/game_manager.h"
 #include "game/matchmaking/match_making.h"
 #include "game/matchmaking/social/photon_chat_manager.h"
 #include "game/matchmaking/startup/loading_manager.h"
@@ -34,6 +37,24 @@ bool MatchMaking::IsInMatchRoom() const {
     return inMatchRoom && Rooms().InRoom();
 }
 
+bool MatchMaking::IsOfMyParty(std::string_view userId) const {
+    if (userId.empty()) return false;
+    if (userId == partyLeaderUserId) return true;
+    if (std::ranges::find(partyMembersUserIds, userId) != partyMembersUserIds.end()) return true;
+    if (!IsInPartyRoom()) return false;
+    const std::vector<Ref<RoomPlayer>> players = Rooms().CurrentRoom().Players();
+    return std::ranges::any_of(
+        players, [userId](const Ref<RoomPlayer>& player) { return player->UserId() == userId; });
+}
+
+bool MatchMaking::IsFriendInMyRegion(std::string_view friendId) const {
+    // Every friend is taken to share the region: nothing tells another's.
+    for (const FriendPresence& presence : friendsInfo) {
+        if (presence.userId == friendId) log::Info("{} STATUS {}", friendId, presence.online);
+    }
+    return true;
+}
+
 void MatchMaking::GetFriends(const std::vector<protocol::api::Friend>& friends) {
     friendsUserIDs.clear();
     for (const protocol::api::Friend& friendRecord : friends) friendsUserIDs.push_back(friendRecord.playerId);
@@ -49,6 +70,28 @@ void MatchMaking::CreateParty(std::string roomName) {
                         .open = true,
                         .publishUserIds = true,
                         .emptyRoomTtlMs = 0});
+}
+
+void MatchMaking::CreatePartyOnLeftMatchMaking(std::string roomName) {
+    ForceLeaveMatch();
+    StartRoutine(_OnceInLobby([this, roomName = std::move(roomName)] { CreateParty(roomName); }));
+}
+
+void MatchMaking::JoinParty(std::string roomName) {
+    if (LoadingManager::instance) LoadingManager::instance->LoadingPanelText("Joining Party");
+    cancel = false;
+    isCreatingOrJoiningParty = true;
+    Rooms().JoinRoom(roomName);
+}
+
+void MatchMaking::JoinPartyOnLeftMatchMaking(std::string roomName) {
+    ForceLeaveMatch();
+    StartRoutine(_OnceInLobby([this, roomName = std::move(roomName)] { JoinParty(roomName); }));
+}
+
+Routine MatchMaking::_OnceInLobby(std::function<void()> action) {
+    while (!Rooms().InLobby() || Rooms().InRoom()) co_await NextFrame();
+    action();
 }
 
 void MatchMaking::EnterPartyRoom() {
@@ -81,6 +124,63 @@ void MatchMaking::UpdatePartyLeaderUserId(std::string leaderId, bool update) {
     partyLeaderUserId = std::move(leaderId);
     if (update) UpdatePlayerUIs();
     IsPlayable();
+}
+
+void MatchMaking::UpdatePartyLeadership(const RoomPlayer& player) {
+    log::Info("UPDATE PARTY LEADER");
+    RoomsClient& rooms = Rooms();
+    if (IsInPartyRoom() && &player == &rooms.LocalPlayer())
+        rooms.CurrentRoom().SetMaster(rooms.LocalPlayer());
+    UpdatePartyLeaderUserId(player.UserId(), true);
+    if (Chat() && rooms.InRoom()) {
+        for (const Ref<RoomPlayer>& other : rooms.CurrentRoom().OtherPlayers())
+            Chat()->SendUpdateLeader(other->UserId());
+    }
+    IsPlayable();
+    const bool inMenuRoom = rooms.InRoom() && !IsInPartyRoom() && !GameManager::instance;
+    if (rooms.InLobby() || inMenuRoom) ReturnToParty();
+}
+
+void MatchMaking::TransferPartyLeadership(const std::string& userId) {
+    log::Info("TRANSFER PARTY LEADERSHIP TO {}", userId);
+    UpdatePartyLeaderUserId(userId, true);
+    if (Chat() && Rooms().InRoom()) {
+        for (const Ref<RoomPlayer>& other : Rooms().CurrentRoom().OtherPlayers())
+            Chat()->SendUpdateLeader(other->UserId());
+    }
+    IsPlayable();
+    if (!GameManager::instance && !IsInPartyRoom()) Cancel();
+}
+
+void MatchMaking::TakeLeadership() {
+    TransferPartyLeadership(playerUserId);
+}
+
+void MatchMaking::OnFriendStatusUpdated(const std::string& friendId, bool isOnline) {
+    if (isOnline || !inParty) return;
+    if (IsPartyLeader()) {
+        if (Chat()) Chat()->OnFriendLeft(friendId);
+        if (!GameManager::instance && !IsInPartyRoom()) Cancel();
+        return;
+    }
+    if (friendId != partyLeaderUserId) return;
+    if (IsInPartyRoom()) {
+        for (const Ref<RoomPlayer>& player : Rooms().CurrentRoom().Players()) {
+            if (player->UserId() == friendId) continue;
+            if (player->UserId() == playerUserId) TakeLeadership();
+            return;
+        }
+        return;
+    }
+    if (!GameManager::instance) Cancel();
+}
+
+void MatchMaking::PartyReturn() {
+    Cancel();
+}
+
+void MatchMaking::PartyFollow() {
+    Party_LeaveRoom();
 }
 
 void MatchMaking::PartyPlay() {

@@ -32,6 +32,9 @@ public:
     void KickPlayerPopUp();
     void TransferLeadershipPopUp();
     void ToggleMyProfile();
+    /// The answers to the two questions.
+    void KickPlayer();
+    void TransferLeadership();
 };
 
 }  // namespace railhead

@@ -6,7 +6,11 @@
 #include "game/common/utilities.h"
 #include "game/frontend/cosmetics/skin_ui.h"
 #include "game/frontend/dialogs/message_manager.h"
+#include "game/matchmaking/match_making.h"
+#include "game/matchmaking/social/invitation_ui.h"
+#include "game/matchmaking/social/photon_chat_manager.h"
 #include "game/modes/history/combat_log_manager.h"
+#include "protocol/accounts/records.h"
 #include "sim/tour/chapters.h"
 #include "sim/tour/tour.h"
 
@@ -51,6 +55,50 @@ void TourInbox(Tour& tour, harness::GameClient& player) {
     tour.Show(player, "inbox");
     Visit(tour, player, "Notification", "inbox_message");
     player.Ui().PressKey(Key::Escape);
+}
+
+/// The friends list: empty, then with friends online and away and a request, then with an invitation from
+/// the friend who is online.
+void TourFriends(Tour& tour, harness::GameClient& player, harness::GameClient& partner) {
+    harness::Cluster& game = player.GetCluster();
+    player.Ui().Press("FriendsListButton");
+    tour.Show(player, "friends_empty");
+
+    namespace api = protocol::api;
+    const auto statistics = [](int rank, int wins) {
+        return api::Statistics{{.name = "Rank", .value = rank}, {.name = "Wins", .value = wins}};
+    };
+    const std::vector<api::Friend> friends = {
+        {partner.PlayerId(), partner.Name(), {std::string(api::kConfirmedTag)}, statistics(12, 140)},
+        {"0000000000B1ACB0", "Black Bart", {std::string(api::kRequestTag)}, statistics(7, 9)},
+        {"0000000000D0C001", "Doc", {std::string(api::kConfirmedTag)}, statistics(19, 420)},
+        {"0000000000BE11E0", "Belle", {std::string(api::kConfirmedTag)}, statistics(3, 0)},
+    };
+    player.Do([&] { PhotonChatManager::instance->GetFriends(friends); });
+    game.Run(2s);
+    tour.Show(player, "friends");
+
+    const std::string to = player.PlayerId();
+    partner.Do([&] { PhotonChatManager::instance->SendChatMessage(to, "invitetour-party"); });
+    game.Run(1s);
+    tour.Show(player, "friends_invitation");
+    player.Ui().Press("FriendsList/Invitation/Dismiss");
+
+    // Dusty leads a party of two, and is asked before sending Calamity away.
+    player.Ui().Press("FriendsList/Online/Friend/Invite");
+    game.Run(1s);
+    partner.Do([] {
+        auto& invitations = PhotonChatManager::instance->ActiveInvitationUIs;
+        if (!invitations.empty()) invitations.begin()->second->Accept();
+    });
+    game.Run(3s);
+    tour.Show(player, "party_leader");
+    player.Ui().Press("Kick");
+    tour.Show(player, "party_kick");
+    player.Ui().Press("PopUp/Confirm");
+    game.Run(2s);
+    player.Do([] { MatchMaking::instance->LeaveParty(); });
+    game.Run(2s);
 }
 
 /// The experience bar part of the way to the next level, and the tier timeline that it opens.
@@ -213,12 +261,14 @@ void TourCustomizer(Tour& tour, harness::GameClient& player) {
 void TourMenu(Tour& tour) {
     harness::GameCluster game(tour.Stage());
     harness::GameClient& player = game.AddPlayer(tour.Player("Dusty"));
+    harness::GameClient& partner = game.AddPlayer({.name = "Calamity"});
     tour.Show(player, "menu");
     Visit(tour, player, "RoadmapButton", "menu_roadmap");
     Visit(tour, player, "VersionHistoryButton", "menu_versions");
     TourSettingsPage(tour, player);
     TourAccount(tour, player);
     TourInbox(tour, player);
+    TourFriends(tour, player, partner);
     TourRecords(tour, player);
     TourProgression(tour, player);
     TourPickers(tour, player);

@@ -1,6 +1,7 @@
 #include "content/frontend/menu/menu_scene.h"
 
 #include "content/actors/character.h"
+#include "content/frontend/community/friends.h"
 #include "content/frontend/cosmetics/customizer.h"
 #include "content/frontend/cosmetics/weapon_skins.h"
 #include "content/frontend/dialogs/dialogs.h"
@@ -31,7 +32,7 @@ void BuildPersistentCanvas(Scene& scene) {
     const Shell shell = BuildShell(scene.Create("PersistantCanvas"));
     BuildSettingsPage(shell);
     MenuManager& account = BuildAccountPage(shell);
-    BuildInbox(shell);
+    MessageManager& inbox = BuildInbox(shell);
 
     // Searching, rooms and parties.
     BuildMatchMaking(shell);
@@ -43,6 +44,7 @@ void BuildPersistentCanvas(Scene& scene) {
     StatsManager& stats = BuildMenuStats(shell);
 
     // Friends, chat and leaderboards.
+    BuildFriendsList(shell, inbox);
 
     // The end of a match.
     BuildEndOfMatch(shell, account, stats);
