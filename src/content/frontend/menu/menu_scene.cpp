@@ -1,6 +1,7 @@
 #include "content/frontend/menu/menu_scene.h"
 
 #include "content/actors/character.h"
+#include "content/frontend/community/leaderboards.h"
 #include "content/frontend/cosmetics/weapon_skins.h"
 #include "content/frontend/dialogs/dialogs.h"
 #include "content/frontend/dialogs/inbox.h"
@@ -42,6 +43,7 @@ void BuildPersistentCanvas(Scene& scene) {
     StatsManager& stats = BuildMenuStats(shell);
 
     // Friends, chat and leaderboards.
+    BuildLeaderboards(shell);
 
     // The end of a match.
     BuildEndOfMatch(shell, account, stats);
