@@ -10,9 +10,10 @@ using namespace kit;
 
 constexpr float kRowHeight = 96;
 constexpr float kTabHeight = 72;
-constexpr float kTabWidth = 220;
+constexpr float kTabWidth = 248;
 constexpr float kPositionWidth = 136;
-constexpr float kValueWidth = 180;
+constexpr float kValueWidth = 160;
+constexpr float kLevelWidth = 96;
 constexpr float kPill = 28;
 constexpr Colour kQuietHover = kParchment.WithAlpha(0.14f);
 
@@ -72,13 +73,13 @@ void BuildRow(Object& root) {
     friendMark.SetVisible(false);
     row.friendIcon = friendMark.GetObject();
 
-    Widget& level = AddRow(card, {.size = {kFit, kFit}}, 6);
+    Widget& level = AddRow(card, {.size = {kLevelWidth, kFit}}, 6, Align::End);
     AddLabel(level, Tr("level_short"), Sized(kCaption, 22));
     row.rankText = AddLabel(level, "00", Tinted(Sized(kHeading, 30), kParchment));
 
-    Widget& figure = AddRow(card, {.size = {kValueWidth, kFit}}, 12, Align::End);
-    row.statIcon = AddIcon(figure, "skull", 40);
-    row.valueText = AddLabel(figure, "0", Aligned(Tinted(Sized(kTitle, 40), kBrass), Align::End));
+    row.valueText = AddLabel(card, "0", Aligned(Tinted(Sized(kHeading, 40), kBrass), Align::End),
+                             {.size = {kValueWidth, kFit}});
+    row.statIcon = AddIcon(card, "skull", 40);
 }
 
 void AddTabs(const Page& page, LeaderboardManager& boards) {
