@@ -15,6 +15,7 @@ namespace railhead::bench {
 using Run = std::function<Json()>;
 
 // Each declares its options on its subcommand and returns what to run once they are parsed.
+Run BoardsBench(CLI::App& command);
 Run EngineBench(CLI::App& command);
 Run GameBench(CLI::App& command);
 Run RenderBench(CLI::App& command);

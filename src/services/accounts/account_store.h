@@ -135,6 +135,10 @@ public:
     virtual std::vector<Score> Scores(const std::string& name, int first, int count) = 0;
     /// How many entries of a leaderboard come before this one.
     virtual int ScoresAhead(const std::string& name, const Score& score) = 0;
+    /// A stretch of `count` entries at most that begins up to `before` entries ahead of this one. Unlike
+    /// `Scores`, it costs the same far down a board as at its top.
+    virtual std::vector<Score> ScoresAround(const std::string& name, const Score& score, int before,
+                                            int count) = 0;
     /// The week that the weekly statistics belong to; 0 in a new store.
     virtual std::int64_t StatisticsWeek() = 0;
     virtual void PutStatisticsWeek(std::int64_t week) = 0;

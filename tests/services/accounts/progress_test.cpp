@@ -92,6 +92,31 @@ TEST_F(Accounts, LeaderboardsDescendWithTiesById) {
     EXPECT_EQ(around[0].position, 2);
 }
 
+// A stretch around the caller starts up to half its length ahead, and fills up from behind near the top.
+TEST_F(Accounts, AStretchAroundThePlayerHasThePlayerInItsMiddle) {
+    AccountCaller cat = Guest("cat's phone");
+    AccountCaller dan = Guest("dan's phone");
+    AccountCaller eve = Guest("eve's phone");
+    for (auto [player, kills] : {std::pair{&cat, 9}, {&ann, 4}, {&bob, 4}, {&dan, 2}, {&eve, 1}})
+        Score(*player, "Kills", kills);
+    const auto positions = [](AccountCaller& player, int count) {
+        std::vector<std::pair<int, int>> stretch;
+        for (const api::LeaderboardEntry& entry : player.Ask(api::GetLeaderboardAroundPlayer{"Kills", count}))
+            stretch.emplace_back(entry.position, entry.statValue);
+        return stretch;
+    };
+    EXPECT_THAT(positions(dan, 3), ElementsAre(Pair(2, 4), Pair(3, 2), Pair(4, 1)));
+    EXPECT_THAT(positions(cat, 3), ElementsAre(Pair(0, 9), Pair(1, 4), Pair(2, 4)));
+    EXPECT_THAT(positions(eve, 4), ElementsAre(Pair(3, 2), Pair(4, 1)));
+    EXPECT_THAT(positions(eve, 1), ElementsAre(Pair(4, 1)));
+    AccountCaller& second = ann.Id() < bob.Id() ? ann : bob;
+    const api::Leaderboard tied = second.Ask(api::GetLeaderboardAroundPlayer{"Kills", 3});
+    ASSERT_EQ(tied.size(), 3u);
+    EXPECT_EQ(tied[1].playerId, second.Id());
+    EXPECT_EQ(tied[1].position, 1);
+    EXPECT_EQ(dan.Refusal(api::GetLeaderboardAroundPlayer{"Kills", 101}), InvalidInput);
+}
+
 TEST_F(Accounts, MondayResetsTheWeeklyBoardsAndMovesTheAchievementsOn) {
     const auto achievements = [&] {
         const Json week = *Json::Parse(Guest("x").Ask(api::GetTitleData{}).data.at("achievements_weekly_v2"));

@@ -1,3 +1,6 @@
+#include <fmt/format.h>
+
+#include "game/backend/community/leaderboard_manager.h"
 #include "game/backend/gateway/play_fab_manager.h"
 #include "game/backend/progress/achievement_manager.h"
 #include "game/backend/progress/double_xp_manager.h"
@@ -11,6 +14,7 @@
 #include "game/matchmaking/social/photon_chat_manager.h"
 #include "game/modes/history/combat_log_manager.h"
 #include "protocol/accounts/records.h"
+#include "services/accounts/account_store.h"
 #include "sim/tour/chapters.h"
 #include "sim/tour/tour.h"
 
@@ -256,6 +260,66 @@ void TourCustomizer(Tour& tour, harness::GameClient& player) {
     ui.PressKey(Key::Escape);
 }
 
+/// Riders who have played for a while, each on all four boards.
+void SeatRiders(harness::GameClient& player) {
+    constexpr const char* kNames[] = {
+        "Calamity", "Black Bart", "Belle",      "Sundance", "Doc",       "Wild Bill", "Annie",
+        "Butch",    "Jesse",      "Pearl",      "Kit",      "Lucky Lou", "Rattler",   "Dusty Rose",
+        "Hank",     "Ma Dalton",  "Tumbleweed", "Cody",     "Sierra",    "Rusty",     "Clementine",
+        "Mesa Jo",  "Colt",       "Slim",       "Juniper",  "Boone",     "Marshal",   "Dakota",
+    };
+    services::AccountStore& store = player.GetCluster().Store();
+    int rank = 0;
+    for (const char* name : kNames) {
+        const std::string id = fmt::format("rider-{:02}", rank);
+        store.PutAccount({.id = id, .created = {}, .displayName = name});
+        const int kills = 18'400 / (rank + 1) + 37 * (27 - rank);
+        const std::pair<const char*, int> statistics[] = {
+            {"Kills", kills},
+            {"Wins", kills / 9 + (rank % 5) * 11},
+            {"Weekly_kills", 420 - rank * 13 - (rank % 3) * 5},
+            {"Weekly_wins", 48 - rank - (rank % 4)},
+            {"Rank", std::max(2, 20 - rank / 2 - rank % 3)},
+        };
+        for (const auto& [statistic, value] : statistics) store.PutStatistic(id, statistic, value);
+        ++rank;
+    }
+    const std::string own = player.PlayerId();
+    for (const auto& [statistic, value] :
+         {std::pair("Kills", 212), std::pair("Wins", 19), std::pair("Rank", 6)})
+        store.PutStatistic(own, statistic, value);
+    player.Do([] {
+        // One of them rides with the player.
+        MatchMaking::instance->friendsUserIDs.push_back("rider-02");
+        LeaderboardManager::instance->UpdateLeaderboards();
+    });
+    player.GetCluster().Run(1s);
+}
+
+/// The boards of a new server, empty, then of one where many have played: each of the four.
+void TourLeaderboards(Tour& tour, harness::GameClient& player) {
+    harness::UiDriver ui = player.Ui();
+    ui.Press("LeaderboardButton");
+    tour.Show(player, "leaderboard_empty");
+    ui.PressKey(Key::Escape);
+
+    SeatRiders(player);
+    ui.Press("LeaderboardButton");
+    tour.Show(player, "leaderboard_wins");
+    ui.Press("Leaderboard/Kills");
+    player.GetCluster().Run(1s);
+    tour.Show(player, "leaderboard_kills");
+    ui.Scroll("Leaderboard/Board", 40);
+    tour.Show(player, "leaderboard_own_row");
+    ui.Press("Leaderboard/Weekly");
+    player.GetCluster().Run(1s);
+    tour.Show(player, "leaderboard_weekly_kills");
+    ui.Press("Leaderboard/Wins");
+    player.GetCluster().Run(1s);
+    tour.Show(player, "leaderboard_weekly_wins");
+    ui.PressKey(Key::Escape);
+}
+
 }  // namespace
 
 void TourMenu(Tour& tour) {
@@ -274,6 +338,7 @@ void TourMenu(Tour& tour) {
     TourPickers(tour, player);
     TourAchievements(tour, player);
     TourCustomizer(tour, player);
+    TourLeaderboards(tour, player);
     player.Ui().PressKey(Key::Escape);
     tour.Show(player, "menu_exit");
     player.Ui().PressKey(Key::Escape);

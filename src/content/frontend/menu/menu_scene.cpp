@@ -2,6 +2,7 @@
 
 #include "content/actors/character.h"
 #include "content/frontend/community/friends.h"
+#include "content/frontend/community/leaderboards.h"
 #include "content/frontend/cosmetics/customizer.h"
 #include "content/frontend/cosmetics/weapon_skins.h"
 #include "content/frontend/dialogs/dialogs.h"
@@ -45,6 +46,7 @@ void BuildPersistentCanvas(Scene& scene) {
 
     // Friends, chat and leaderboards.
     BuildFriendsList(shell, inbox);
+    BuildLeaderboards(shell);
 
     // The end of a match.
     BuildEndOfMatch(shell, account, stats);

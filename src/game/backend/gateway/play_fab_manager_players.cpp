@@ -21,10 +21,17 @@ constexpr UtcTime kEndOfBeta = std::chrono::sys_days(std::chrono::year(2021) / s
 
 template <class Receiver>
 void PlayFabManager::GetLeaderboard(std::string_view label, std::string_view statistic, Receiver receive) {
-    Send(label, api::GetLeaderboard{std::string(statistic), kLeaderboardLength},
-         [receive](const api::Leaderboard& entries) {
-             if (LeaderboardManager::instance) std::invoke(receive, *LeaderboardManager::instance, entries);
-         });
+    const auto onError = [this, board = std::string(statistic)](const Error& error) {
+        OnFailure(error);
+        if (LeaderboardManager::instance && !GetObject().IsDoomed())
+            LeaderboardManager::instance->FetchFailed(board);
+    };
+    Send(
+        label, api::GetLeaderboard{std::string(statistic), kLeaderboardLength},
+        [receive](const api::Leaderboard& entries) {
+            if (LeaderboardManager::instance) std::invoke(receive, *LeaderboardManager::instance, entries);
+        },
+        onError);
 }
 
 void PlayFabManager::GetKillsLeaderboard() {
@@ -46,10 +53,12 @@ void PlayFabManager::GetWeeklyWinsLeaderboard() {
 }
 
 void PlayFabManager::GetPlayerPositionInLeaderboard(std::string statName) {
+    // The answer belongs to the board on screen now, which may have been replaced by the time it comes.
+    const int board = LeaderboardManager::instance ? LeaderboardManager::instance->ShownBoard() : 0;
     Send("GET LEADERBOARD AROUND PLAYER", api::GetLeaderboardAroundPlayer{statName, 1},
-         [statName](const api::Leaderboard& entries) {
+         [statName, board](const api::Leaderboard& entries) {
              if (entries.empty() || !LeaderboardManager::instance) return;
-             LeaderboardManager::instance->CreatePlayerLeaderboardUI(entries.front(), statName);
+             LeaderboardManager::instance->CreatePlayerLeaderboardUI(entries.front(), statName, board);
          });
 }
 

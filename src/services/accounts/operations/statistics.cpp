@@ -17,6 +17,10 @@ constexpr const char* kKillstreak = "Killstreak";
 constexpr std::size_t kMaxStatistics = 64;
 constexpr int kMaxResults = 100;
 
+api::Error WrongResultCount() {
+    return InvalidInput("A leaderboard gives 1 to 100 entries at a time");
+}
+
 api::Error NotYours() {
     return {api::ErrorCode::Forbidden, "Only their owner may change statistics"};
 }
@@ -59,14 +63,10 @@ Outcome<api::Statistics> GetPlayerStatistics(RequestContext& context,
     return StatisticsOf(context, request.playerId);
 }
 
-/// The entries that have `middle` in their middle, as far as the top of the board allows.
-Outcome<api::Leaderboard> BoardAround(RequestContext& context, const std::string& name, int middle,
-                                      int count) {
-    if (count < 1 || count > kMaxResults)
-        return InvalidInput("A leaderboard gives 1 to 100 entries at a time");
-    int position = std::max(0, middle - (count - 1) / 2);
+/// The entries of a stretch of a board, the first of which is at `position`.
+api::Leaderboard EntriesOf(RequestContext& context, const std::vector<Score>& scores, int position) {
     api::Leaderboard board;
-    for (const Score& score : context.store.Scores(name, position, count)) {
+    for (const Score& score : scores) {
         board.push_back(
             {.playerId = score.accountId,
              .displayName = context.store.FindAccount(AccountKey::Id, score.accountId).value().displayName,
@@ -78,16 +78,24 @@ Outcome<api::Leaderboard> BoardAround(RequestContext& context, const std::string
 }
 
 Outcome<api::Leaderboard> GetLeaderboard(RequestContext& context, const api::GetLeaderboard& request) {
-    return BoardAround(context, request.statisticName, 0, request.maxResults);
+    if (request.maxResults < 1 || request.maxResults > kMaxResults) return WrongResultCount();
+    return EntriesOf(context, context.store.Scores(request.statisticName, 0, request.maxResults), 0);
 }
 
+/// The entries that have the caller in their middle, as far as the top of the board allows.
 Outcome<api::Leaderboard> GetLeaderboardAroundPlayer(RequestContext& context,
                                                      const api::GetLeaderboardAroundPlayer& request) {
+    const int count = request.maxResults;
+    if (count < 1 || count > kMaxResults) return WrongResultCount();
     const std::string& name = request.statisticName;
     const auto own = context.store.Statistics(context.caller.id);
     if (!own.contains(name)) return api::Leaderboard{};
-    const int position = context.store.ScoresAhead(name, {context.caller.id, own.at(name)});
-    return BoardAround(context, name, position, request.maxResults);
+    const Score caller{context.caller.id, own.at(name)};
+    const int position = context.store.ScoresAhead(name, caller);
+    const std::vector<Score> stretch = context.store.ScoresAround(name, caller, (count - 1) / 2, count);
+    const int ahead =
+        static_cast<int>(std::ranges::find(stretch, caller.accountId, &Score::accountId) - stretch.begin());
+    return EntriesOf(context, stretch, position - ahead);
 }
 
 }  // namespace

@@ -192,11 +192,31 @@ public:
                        name, count, first);
     }
 
+    // Two plain ranges of the index: an OR in one count would be weighed on every entry that it passes.
     int ScoresAhead(const std::string& name, const Score& score) override {
         return static_cast<int>(
-            db_.Number("SELECT count(*) FROM statistics WHERE name = ?1 AND value >= ?2 AND (value > ?2 OR "
-                       "account < ?3)",
+            db_.Number("SELECT (SELECT count(*) FROM statistics WHERE name = ?1 AND value > ?2) + "
+                       "(SELECT count(*) FROM statistics WHERE name = ?1 AND value = ?2 AND account < ?3)",
                        name, score.value, score.accountId));
+    }
+
+    // Walks the index from the entry itself, where an OFFSET would step over everything ahead of it.
+    std::vector<Score> ScoresAround(const std::string& name, const Score& score, int before,
+                                    int count) override {
+        const auto read = [](const Row& row) { return Score{row.Text(0), row.Int(1)}; };
+        std::vector<Score> stretch = db_.All(
+            read,
+            "SELECT account, value FROM statistics WHERE name = ?1 AND (value > ?2 OR (value = ?2 AND "
+            "account < ?3)) ORDER BY value, account DESC LIMIT ?4",
+            name, score.value, score.accountId, std::clamp(before, 0, count));
+        std::ranges::reverse(stretch);
+        const int rest = count - static_cast<int>(stretch.size());
+        std::ranges::move(db_.All(read,
+                                  "SELECT account, value FROM statistics WHERE name = ?1 AND (value < ?2 OR "
+                                  "(value = ?2 AND account >= ?3)) ORDER BY value DESC, account LIMIT ?4",
+                                  name, score.value, score.accountId, rest),
+                          std::back_inserter(stretch));
+        return stretch;
     }
 
     std::int64_t StatisticsWeek() override { return db_.Number("SELECT week FROM statistics_week"); }
