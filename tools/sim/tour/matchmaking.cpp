@@ -2,6 +2,7 @@
 
 #include "engine/navigation/bezier_path.h"
 #include "engine/ui/button.h"
+#include "engine/ui/text_field.h"
 #include "engine/view/camera.h"
 #include "game/backend/progress/stats_manager.h"
 #include "game/common/scene_names.h"
