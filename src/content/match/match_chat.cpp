@@ -10,7 +10,7 @@ namespace {
 
 using namespace kit;
 
-constexpr Vec2 kPanelSize{880, 600};
+constexpr Vec2 kPanelSize{840, 600};
 constexpr float kOutputWidth = 640;
 /// Under the payload's clock, clear of the move stick.
 constexpr float kOutputTop = 200;

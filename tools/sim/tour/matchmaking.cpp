@@ -68,11 +68,20 @@ void TourChat(Tour& tour, harness::GameCluster& game, harness::GameClient& playe
         if (!slot) slot = other;
     }
     if (!mate || !opponent) throw std::runtime_error("nobody to chat with");
+    // The others still have the operator picker over their HUD: their lines go straight to their field.
     const auto say = [&](harness::GameClient& speaker, std::string_view text) {
-        harness::UiDriver hand = speaker.Ui();
-        if (!speaker.Do([] { return ChatManager::instance->chatPanel->IsActiveSelf(); })) hand.Press("Chat");
-        hand.Fill("ChatInput", text);
-        hand.PressKey(Key::Enter);
+        if (&speaker == &player) {
+            harness::UiDriver hand = player.Ui();
+            if (!player.Do([] { return ChatManager::instance->chatPanel->IsActiveSelf(); }))
+                hand.Press("Chat");
+            hand.Fill("ChatInput", text);
+            hand.PressKey(Key::Enter);
+        } else {
+            speaker.Do([&] {
+                ChatManager::instance->inputField->SetText(text);
+                ChatManager::instance->OnClickSend();
+            });
+        }
         game.Run(0.5s);
     };
     say(*opponent, "/Good luck, have fun!");
@@ -84,13 +93,9 @@ void TourChat(Tour& tour, harness::GameCluster& game, harness::GameClient& playe
     game.Run(0.5s);
     tour.Show(player, "map_chat");
     // Escape in the field closes the chat.
-    for (harness::GameClient* speaker : {&player, mate, opponent}) speaker->Ui().PressKey(Key::Escape);
+    player.Ui().PressKey(Key::Escape);
     game.Run(0.3s);
-    mate->Do([] {
-        ChatManager::instance->inputField->SetText("Cart is moving!");
-        ChatManager::instance->OnClickSend();
-    });
-    game.Run(0.5s);
+    say(*mate, "Cart is moving!");
     tour.Show(player, "map_chat_overlay");
     game.Run(3.5s);
 }
