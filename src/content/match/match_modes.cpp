@@ -70,7 +70,7 @@ ui::Canvas& BuildPayloadMode(Scene& scene, const MapScene& map) {
     menu.mainCanvas = screen;
     menu.matchUI = screen.GetObject();
     AddKillFeed(screen);
-    AddScoreboard(screen, board, menu, gameOver);
+    AddScoreboard(screen, board, menu, gameOver, AddMatchChat(screen, board, menu));
     if (!map.payload || !map.path) return screen;
 
     PayloadManager& payload = map.payload->Add<PayloadManager>();

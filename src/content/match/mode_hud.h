@@ -6,6 +6,7 @@
 
 namespace railhead {
 
+class ChatManager;
 class GameMenuManager;
 class GameOver;
 class PayloadManager;
@@ -17,7 +18,13 @@ void AddPayloadHud(kit::Widget& screen, PayloadManager& payload);
 /// The scoreboard panel on `board`, with its two columns, whose tints `gameOver` sets; hidden. Its toggle
 /// button (Tab) and the HUD's kill counter go on `screen`. The end of the match fades `screen` out but shows
 /// the scoreboard, so the two are separate canvases.
-void AddScoreboard(kit::Widget& screen, kit::Widget& board, GameMenuManager& menu, GameOver& gameOver);
+void AddScoreboard(kit::Widget& screen, kit::Widget& board, GameMenuManager& menu, GameOver& gameOver,
+                   ChatManager& chat);
+
+/// The chat's panel on `board`, hidden, and the overlay of its latest lines on `screen`, with their manager.
+ChatManager& AddMatchChat(kit::Widget& screen, kit::Widget& board, GameMenuManager& menu);
+/// The button that opens and closes the chat (T).
+void AddChatToggle(kit::Widget& row, ChatManager& chat);
 
 /// The column of kill lines at the upper right, and its manager.
 void AddKillFeed(kit::Widget& screen);

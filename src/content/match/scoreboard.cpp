@@ -54,7 +54,8 @@ Image& AddColumnOfSide(Widget& parent, const char* name, Colour side, Ref<Object
 
 }  // namespace
 
-void AddScoreboard(Widget& screen, Widget& board, GameMenuManager& menu, GameOver& gameOver) {
+void AddScoreboard(Widget& screen, Widget& board, GameMenuManager& menu, GameOver& gameOver,
+                   ChatManager& chat) {
     Widget& panel = AddGroup(board, "ScoreboardPanel");
     Image& backdrop = panel.Add<Image>("Backdrop", {.anchor = kFill});
     backdrop.tint = kSoot.WithAlpha(0.55f);
@@ -91,6 +92,7 @@ void AddScoreboard(Widget& screen, Widget& board, GameMenuManager& menu, GameOve
     corner.flow.across = Align::Centre;
     AddPickerButtons(corner, menu);
     scoreboard.killCountText = AddCounter(corner, "target", "0");
+    AddChatToggle(corner, chat);
     const ActionButton toggle =
         AddActionButton(corner, "Scoreboard", "scoreboard", {.size = Vec2(kTouchSize)});
     toggle.button.Wire(menu, &GameMenuManager::ToggleScoreboard);

@@ -95,7 +95,8 @@ void TextField::OnKey(Key key, bool shift, bool control) {
         case Key::Delete:
             return EraseToward(Neighbour(1));
         case Key::Escape:
-            return EndEditing();
+            EndEditing();
+            return cancelled.Raise();
         case Key::Enter:
             EndEditing();
             return submitted.Raise(GetText());

@@ -27,6 +27,8 @@ public:
     Event<const std::string&> editEnded;
     /// Enter was pressed; follows `editEnded`.
     Event<const std::string&> submitted;
+    /// Escape was pressed; follows `editEnded`.
+    Event<> cancelled;
 
     std::string GetText() const;
     void SetText(std::string_view text);

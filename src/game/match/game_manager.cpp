@@ -38,6 +38,7 @@
 #include "game/match/ultimate_manager.h"
 #include "game/matchmaking/data_extensions.h"
 #include "game/matchmaking/match_making.h"
+#include "game/matchmaking/social/chat_manager.h"
 #include "game/modes/bots/bot_kind.h"
 #include "game/modes/history/combat_log_manager.h"
 #include "game/modes/payload/payload_manager.h"
@@ -144,6 +145,7 @@ void GameManager::InitAfterTeamJoin() {
     SetEndZoneParticles();
     if (payloadManager && payloadManager->payloadUI) payloadManager->payloadUI->StartAfterTeamJoin();
     if (ScoreboardManager::instance) ScoreboardManager::instance->StartAfterTeamJoin();
+    if (ChatManager::instance) ChatManager::instance->StartAfterTeamJoin();
     if (replenisherBlue) replenisherBlue->StartAfterTeamJoin();
     if (replenisherRed) replenisherRed->StartAfterTeamJoin();
     // The tactical item chosen in an earlier match.

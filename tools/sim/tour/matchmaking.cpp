@@ -2,6 +2,7 @@
 
 #include "engine/navigation/bezier_path.h"
 #include "engine/ui/button.h"
+#include "engine/ui/text_field.h"
 #include "engine/view/camera.h"
 #include "game/backend/progress/stats_manager.h"
 #include "game/common/scene_names.h"
@@ -11,6 +12,7 @@
 #include "game/match/player/player_manager.h"
 #include "game/match/ultimate_manager.h"
 #include "game/matchmaking/match_making.h"
+#include "game/matchmaking/social/chat_manager.h"
 #include "game/matchmaking/voting/map_voting_manager.h"
 #include "game/modes/payload/payload_manager.h"
 #include "harness/road_to_match.h"
@@ -52,6 +54,50 @@ void TourControlsEditor(Tour& tour, harness::GameCluster& game, harness::GameCli
     hand.Press("ResetControls");
     hand.Press("Done");
     game.Run(0.5s);
+}
+
+/// The chat over the match with a few lines of both teams, and then, closed, the overlay with a new line.
+void TourChat(Tour& tour, harness::GameCluster& game, harness::GameClient& player,
+              const std::vector<harness::GameClient*>& others) {
+    const Team own = player.Do([] { return Rooms().LocalPlayer().GetTeam(); });
+    harness::GameClient* mate = nullptr;
+    harness::GameClient* opponent = nullptr;
+    for (harness::GameClient* other : others) {
+        harness::GameClient*& slot =
+            other->Do([] { return Rooms().LocalPlayer().GetTeam(); }) == own ? mate : opponent;
+        if (!slot) slot = other;
+    }
+    if (!mate || !opponent) throw std::runtime_error("nobody to chat with");
+    // The others still have the operator picker over their HUD: their lines go straight to their field.
+    const auto say = [&](harness::GameClient& speaker, std::string_view text) {
+        if (&speaker == &player) {
+            harness::UiDriver hand = player.Ui();
+            if (!player.Do([] { return ChatManager::instance->chatPanel->IsActiveSelf(); }))
+                hand.Press("Chat");
+            hand.Fill("ChatInput", text);
+            hand.PressKey(Key::Enter);
+        } else {
+            speaker.Do([&] {
+                ChatManager::instance->inputField->SetText(text);
+                ChatManager::instance->OnClickSend();
+            });
+        }
+        game.Run(0.5s);
+    };
+    say(*opponent, "/Good luck, have fun!");
+    say(player, "/You too");
+    say(*mate, "I'll take the cart, cover me");
+    say(player, "On my way, left flank");
+    say(*opponent, "/<b>nice</b> try");
+    player.Ui().Fill("ChatInput", "Regroup at the bridge");
+    game.Run(0.5s);
+    tour.Show(player, "map_chat");
+    // Escape in the field closes the chat.
+    player.Ui().PressKey(Key::Escape);
+    game.Run(0.3s);
+    say(*mate, "Cart is moving!");
+    tour.Show(player, "map_chat_overlay");
+    game.Run(3.5s);
 }
 
 /// The player and an opponent face each other by the track, short of the cart, and the player opens fire:
@@ -236,6 +282,7 @@ void TourRoom(Tour& tour) {
     player.Ui().Press("WeaponSelection/AssaultRifle");
     game.Run(0.5s);
     tour.Show(player, "map");
+    TourChat(tour, game, player, others);
     TourControlsEditor(tour, game, player);
     TourFight(tour, game, player, others);
     const Team own = player.Do([] { return Rooms().LocalPlayer().GetTeam(); });

@@ -112,6 +112,10 @@ void PhotonChatManager::Subscribe(const std::string& channel) {
     if (chatClient) chatClient->Subscribe(channel);
 }
 
+void PhotonChatManager::Unsubscribe(const std::string& channel) {
+    if (chatClient) chatClient->Unsubscribe(channel);
+}
+
 void PhotonChatManager::PublishMessage(const std::string& channel, const std::string& message) {
     if (chatClient) chatClient->Publish(channel, message);
 }
@@ -168,6 +172,9 @@ void PhotonChatManager::OnGetMessages(const std::string& channelName) {
         return;
     }
     channelMessage.Raise(*channel);
+    // What no chat view took is not kept for one that comes later: a line belongs to the match it was said
+    // in.
+    if (ChatChannel* unread = chatClient->FindChannel(channelName)) unread->lines.clear();
 }
 
 void PhotonChatManager::GetFriends(const std::vector<protocol::api::Friend>& friends) {

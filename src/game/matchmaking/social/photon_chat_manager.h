@@ -75,6 +75,7 @@ public:
     void Connect();
     void Disconnect();
     void Subscribe(const std::string& channel);
+    void Unsubscribe(const std::string& channel);
     void PublishMessage(const std::string& channel, const std::string& message);
     bool IsFriend(std::string_view userId) const;
 
