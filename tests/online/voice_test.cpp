@@ -78,6 +78,17 @@ TEST_F(Voice, LossAndJitterLeaveNoHoles) {
     }
 }
 
+// Made-up sound fades after a lost frame; one rebuilt from the copy in its successor does not.
+TEST_F(Voice, LossOnBothWaysBarelyLowersTheVoice) {
+    cluster.Run(2s);
+    const double clear = ben.LevelOf(anna);
+    anna.client.Line().loss = ben.client.Line().loss = 0.1;
+    for (int second = 0; second < 5; ++second) {
+        cluster.Run(1s);
+        EXPECT_GT(ben.LevelOf(anna), 0.85 * clear) << "in second " << second;
+    }
+}
+
 TEST_F(Voice, EndsWithTheRoomsConnection) {
     cluster.Run(2s);
     anna.rooms->Close();
