@@ -8,6 +8,7 @@
 #include "content/registry.h"
 #include "content/startup/startup_scenes.h"
 #include "content/startup/title.h"
+#include "engine/audio/audio.h"
 #include "engine/core/preferences.h"
 #include "engine/core/runtime.h"
 #include "engine/device/device.h"
@@ -16,6 +17,8 @@
 #include "engine/render/window_loop.h"
 #include "online/accounts/accounts_client.h"
 #include "online/server_link.h"
+#include "online/voice/sound_card_voice.h"
+#include "online/voice/voice_client.h"
 #include "services/host_runner.h"
 
 namespace railhead {
@@ -85,6 +88,8 @@ void Prepare(Runtime& runtime, const protocol::ServerAddress& server) {
     // A password is kept for one server, and never offered to another.
     runtime.Install<Device>(OpenDesktopSecrets(runtime.DeviceId() + "/" + server.fingerprint));
     runtime.Install<ServerLink>(server);
+    // Without it voice chat would stay silent; with no microphone or sound card the player still listens.
+    runtime.Use<VoiceClient>().SetDevice(std::make_unique<SoundCardVoice>(runtime.Use<Audio>()));
     LoadTitleSet(runtime.GetAssets());
     StartGame(runtime);
 }

@@ -82,8 +82,13 @@ void MatchMaking::OnPlayerLeftTeam(RoomPlayer& player, Team team) {
     UpdatePlayerUIs();
 }
 
+// Nobody is heard in the menu either. The last match's tokens would otherwise carry the other team's voices
+// into the first seconds of the next match, until its own team is known.
 void MatchMaking::MuteVoice() {
-    Use<VoiceClient>().muted = true;
+    VoiceClient& voice = Use<VoiceClient>();
+    voice.muted = true;
+    voice.RemoveToken(std::string(TeamName(Team::Red)));
+    voice.RemoveToken(std::string(TeamName(Team::Blue)));
 }
 
 void MatchMaking::SetChatToTeams() {

@@ -16,6 +16,8 @@ constexpr int kComplexity = 5;
 constexpr int kExpectedLossPercent = 15;
 
 constexpr int kFramesHeldBack = 3;
+/// A scrap of speech shorter than that is played after so many turns of waiting for more.
+constexpr int kMostHeldTurns = 10;
 /// Beyond this the delay is worse than a skip.
 constexpr std::size_t kMaxWaitingFrames = 15;
 /// A longer gap is a pause in the speech.
@@ -59,7 +61,9 @@ void JitterBuffer::Add(int number, protocol::Bytes frame) {
 
 std::optional<VoiceFrame> JitterBuffer::Next() {
     if (!playing_) {
-        if (waiting_.empty() || heldFor_++ < kFramesHeldBack) return std::nullopt;
+        if (waiting_.empty()) return std::nullopt;
+        // Counted in frames that have come, not in turns: a player that starts asks for several at once.
+        if (waiting_.size() < kFramesHeldBack && heldFor_++ < kMostHeldTurns) return std::nullopt;
         playing_ = true;
         heldFor_ = 0;
     }
