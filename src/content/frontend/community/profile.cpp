@@ -189,7 +189,7 @@ void BuildProfile(const Shell& shell) {
     profile.mainCanvas = shell.menu.mainCanvas;
 
     Canvas& canvas = AddScreen(root.CreateChild("Screen"), canvas_order::kOverShell);
-    Widget& screen = AddGroup(canvas, "Profile");
+    Widget& screen = AddGroup(canvas, "PlayerProfile");
     screen.catches = Catches::Everything;
     profile.profileCanvas = screen.GetObject();
 

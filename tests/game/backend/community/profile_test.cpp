@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include "engine/core/runtime.h"
 #include "engine/ui/button.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
@@ -10,6 +11,7 @@
 #include "game/match/player/skin_list.h"
 #include "game/match/player/skin_references.h"
 #include "game/matchmaking/match_making.h"
+#include "game/matchmaking/player_ui.h"
 #include "game/matchmaking/social/invitation_ui.h"
 #include "game/matchmaking/social/photon_chat_manager.h"
 #include "game/modes/history/combat_record_ui.h"
@@ -56,6 +58,17 @@ struct Rider {
     std::map<std::string, std::string> records;
 };
 
+/// The profile's buttons in view.
+std::string Buttons(GameClient& player) {
+    harness::UiDriver ui = player.Ui();
+    std::string shown;
+    for (const char* button : {"AddFriend", "RemoveFriend", "Report"}) {
+        if (ui.IsVisible(fmt::format("PlayerProfile/{}", button)))
+            shown += std::string(shown.empty() ? "" : " ") + button;
+    }
+    return shown;
+}
+
 class Profiles : public testing::Test {
 protected:
     ~Profiles() override { EXPECT_EQ(game.ErrorCount(), errorsExpected); }
@@ -84,21 +97,11 @@ protected:
     /// Name, level, grade, wins and the beta badge as the profile shows them.
     static std::string Shown(GameClient& player) {
         harness::UiDriver ui = player.Ui();
-        return fmt::format("{} | {} | {} | {} | {}", ui.Read("Profile/Identity/Name"),
+        return fmt::format("{} | {} | {} | {} | {}", ui.Read("PlayerProfile/Identity/Name"),
                            player.Do([] { return Profile().rankText->ShownText(); }),
                            player.Do([] { return Profile().currentGradesText->GetText(); }),
                            player.Do([] { return Profile().combatRecordUI->winsText->ShownText(); }),
-                           ui.IsVisible("Profile/BetaTester") ? "beta" : "-");
-    }
-
-    static std::string Buttons(GameClient& player) {
-        harness::UiDriver ui = player.Ui();
-        std::string shown;
-        for (const char* button : {"AddFriend", "RemoveFriend", "Report"}) {
-            if (ui.IsVisible(fmt::format("Profile/{}", button)))
-                shown += std::string(shown.empty() ? "" : " ") + button;
-        }
-        return shown;
+                           ui.IsVisible("PlayerProfile/BetaTester") ? "beta" : "-");
     }
 
     test::LoggedLines log;
@@ -157,26 +160,26 @@ TEST_F(Profiles, ABoardRowOpensTheProfileWithItsFiguresAndGrade) {
     EXPECT_EQ(Buttons(dusty), "AddFriend Report");
     EXPECT_TRUE(dusty.Do([] { return Profile().profile; }));
     EXPECT_FLOAT_EQ(dusty.Do([] { return Profile().currentGrades->Value(); }), 8);
-    EXPECT_TRUE(ui.IsVisible("Profile/GradeMarker"));
-    EXPECT_FALSE(ui.IsVisible("Profile/OtherGrade"));
+    EXPECT_TRUE(ui.IsVisible("PlayerProfile/GradeMarker"));
+    EXPECT_FALSE(ui.IsVisible("PlayerProfile/OtherGrade"));
 
     // Browsing the grades names each, and marks those that are not the player's.
     dusty.Do([] { Profile().allGrades->SetValue(10); });
     EXPECT_EQ(dusty.Do([] { return Profile().allGradesText->GetText(); }),
               "Alpha Legend\n <size=20>10k wins</size>");
-    EXPECT_TRUE(ui.IsVisible("Profile/OtherGrade"));
+    EXPECT_TRUE(ui.IsVisible("PlayerProfile/OtherGrade"));
     dusty.Do([] { Profile().allGrades->SetValue(8); });
-    EXPECT_FALSE(ui.IsVisible("Profile/OtherGrade"));
+    EXPECT_FALSE(ui.IsVisible("PlayerProfile/OtherGrade"));
 
-    ui.Press("Profile/Close");
-    EXPECT_FALSE(ui.IsVisible("Profile"));
+    ui.Press("PlayerProfile/Close");
+    EXPECT_FALSE(ui.IsVisible("PlayerProfile"));
     EXPECT_FALSE(dusty.Do([] { return Profile().profile; }));
     OpenFromBoard(dusty, 3);
     game.Run(1s);
     EXPECT_EQ(Shown(dusty), "Newcomer | 00 | Recruit\n<size=20>0+ wins</size> | 0 | -");
 
     // The own row leaves nothing to befriend or report.
-    ui.Press("Profile/Close");
+    ui.Press("PlayerProfile/Close");
     OpenFromBoard(dusty, 2);
     game.Run(1s);
     EXPECT_EQ(Buttons(dusty), "");
@@ -210,10 +213,10 @@ TEST_F(Profiles, LateAnswersOfAnEarlierProfileAreDropped) {
     dusty.Device().Line().delay = 800ms;
     dusty.Do([&] { Profile().SetPlayerProfile("Belle", belle); });
     game.Run(100ms);
-    dusty.Ui().Press("Profile/Close");
+    dusty.Ui().Press("PlayerProfile/Close");
     game.Run(3s);
     EXPECT_NE(dusty.Do([] { return Worn(kHair); }), "Bowler_Hat_01");
-    EXPECT_FALSE(dusty.Ui().IsVisible("Profile/BetaTester"));
+    EXPECT_FALSE(dusty.Ui().IsVisible("PlayerProfile/BetaTester"));
 }
 
 // The shown look is the player's over the default one: no slot keeps the viewer's own item.
@@ -231,7 +234,7 @@ TEST_F(Profiles, AnotherPlayersLookStartsFromTheDefaultAndTheOwnComesBack) {
     EXPECT_EQ(dusty.Do([] { return Worn(kHair); }), "Bowler_Hat_01");
     EXPECT_EQ(dusty.Do([] { return Worn(kBack); }), "");
 
-    dusty.Ui().Press("Profile/Close");
+    dusty.Ui().Press("PlayerProfile/Close");
     game.Run(1s);
     EXPECT_EQ(dusty.Do([] { return Worn(kBack); }), "Lasso_01");
     EXPECT_NE(dusty.Do([] { return Worn(kHair); }), "Bowler_Hat_01");
@@ -273,7 +276,7 @@ TEST_F(Profiles, AddFriendAsksForTheAccountShownAndComesBackOnFailure) {
     // The name now belongs to another account: the request still goes to Ben's.
     game.Store().PutAccount({.id = "impostor", .displayName = "Ben2"});
     anna.Device().HttpLine().failure = 1;
-    anna.Ui().Press("Profile/AddFriend");
+    anna.Ui().Press("PlayerProfile/AddFriend");
     anna.Ui().Press("PopUp/Confirm");
     EXPECT_EQ(Buttons(anna), "RemoveFriend Report");
     game.Run(3s);
@@ -282,7 +285,7 @@ TEST_F(Profiles, AddFriendAsksForTheAccountShownAndComesBackOnFailure) {
     EXPECT_GE(errorsExpected, 1);
 
     anna.Device().HttpLine() = {};
-    anna.Ui().Press("Profile/AddFriend");
+    anna.Ui().Press("PlayerProfile/AddFriend");
     anna.Ui().Press("PopUp/Confirm");
     game.Run(3s);
     EXPECT_EQ(Buttons(anna), "RemoveFriend Report");
@@ -297,9 +300,9 @@ TEST_F(Profiles, TheReportFormSendsTheChosenReasonAndShowsTheNameLiterally) {
     game.Run(1s);
     dusty.Do([&] { Profile().SetPlayerProfile("<b>Bart</b>", "03", bart); });
     game.Run(1s);
-    EXPECT_EQ(dusty.Ui().Read("Profile/Identity/Name"), "<b>Bart</b>");
+    EXPECT_EQ(dusty.Ui().Read("PlayerProfile/Identity/Name"), "<b>Bart</b>");
 
-    dusty.Ui().Press("Profile/Report");
+    dusty.Ui().Press("PlayerProfile/Report");
     ASSERT_TRUE(dusty.Ui().IsVisible("ReportForm"));
     EXPECT_THAT(dusty.Ui().Read("ReportForm"), testing::HasSubstr("<b>Bart</b>"));
     dusty.Ui().Choose("ReportForm/Reason", 2);
