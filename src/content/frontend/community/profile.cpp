@@ -17,7 +17,7 @@ using namespace kit;
 using UI = CombatRecordUI;
 
 constexpr float kSideWidth = 660;
-constexpr float kFigureHeight = 76;
+constexpr float kFigureHeight = 68;
 constexpr float kFormWidth = 760;
 
 /// The reasons a report can give: its label, and what is sent for it.
@@ -41,12 +41,10 @@ struct Figure {
 constexpr Figure kFigures[] = {
     {&UI::winsText, "Wins", "record_wins", "medal"},
     {&UI::killsText, "Kills", "record_kills", "skull"},
-    {&UI::kdrText, "KillsPerDeath", "record_kdr", "target"},
-    {&UI::wlrText, "WinsPerDefeat", "record_wlr", "podium"},
+    {&UI::kdrText, "KillsPerDeath", "profile_kdr", "target"},
+    {&UI::wlrText, "WinsPerDefeat", "profile_wlr", "podium"},
     {&UI::assistsText, "Assists", "record_assists", "friends"},
     {&UI::deathsText, "Deaths", "record_deaths", "heart"},
-    {&UI::killstreakText, "Killstreak", "record_killstreak", "blast"},
-    {&UI::gamesCompletedText, "GamesCompleted", "record_games_completed", "check"},
 };
 
 void AddFigure(Widget& grid, CombatRecordUI& record, const Figure& figure) {
@@ -85,6 +83,9 @@ void AddIdentity(Widget& side, PlayerProfileManager& profile) {
     Widget& own = AddColumn(grade, {.size = {0, kFit}, .grow = 1}, 6);
     AddLabel(own, Tr("profile_grade"), Sized(kSection, 22));
     profile.currentGradesText = AddLabel(own, {}, Sized(kName, 30), {.size = {kFit, 64}});
+    Text& bubble = AddTag(grade, Tr("profile_grade_reached"), kGood);
+    bubble.GetObject().name = "GradeReached";
+    profile.currentGradeBubble = bubble.GetObject();
     Image& marker = AddIcon(grade, "star", 40, kBrass);
     marker.GetObject().name = "GradeMarker";
     profile.currentGradeMarker = marker.GetObject();
@@ -93,9 +94,6 @@ void AddIdentity(Widget& side, PlayerProfileManager& profile) {
     current.interactable = false;
     current.disabledOpacity = 1;
     profile.currentGrades = current;
-    Text& bubble = AddTag(card, Tr("profile_grade_reached"), kGood);
-    bubble.GetObject().name = "GradeReached";
-    profile.currentGradeBubble = bubble.GetObject();
 }
 
 /// Every grade, to slide through.
@@ -105,7 +103,7 @@ void AddGrades(Widget& side, PlayerProfileManager& profile) {
     Widget& heading = AddRow(card, {.size = {kFit, 32}}, 12);
     heading.flow.across = Align::Centre;
     AddLabel(heading, Tr("profile_grades"), Sized(kSection, 22), {.grow = 1});
-    Text& other = AddTag(heading, Tr("profile_other_grade"), kFaded);
+    Text& other = AddLabel(heading, Tr("profile_other_grade"), Sized(kCaption, 22), {.size = {kFit, kFit}});
     other.GetObject().name = "OtherGrade";
     profile.gradeBubble = other.GetObject();
     profile.allGradesText = AddLabel(card, {}, Sized(kName, 30), {.size = {kFit, 64}});
