@@ -5,11 +5,13 @@
 #include "engine/ui/button.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "game/backend/community/name_ui.h"
 #include "game/backend/community/player_profile_manager.h"
 #include "game/backend/gateway/play_fab_manager.h"
 #include "game/frontend/cosmetics/skin_manager.h"
 #include "game/match/player/skin_list.h"
 #include "game/match/player/skin_references.h"
+#include "game/matchmaking/data_extensions.h"
 #include "game/matchmaking/match_making.h"
 #include "game/matchmaking/player_ui.h"
 #include "game/matchmaking/social/invitation_ui.h"
@@ -315,6 +317,46 @@ TEST_F(Profiles, TheReportFormSendsTheChosenReasonAndShowsTheNameLiterally) {
     EXPECT_EQ(notes[0].authorId, dusty.PlayerId());
     EXPECT_EQ(notes[0].text, "Abusive chat");
     EXPECT_TRUE(game.RunUntil([&] { return dusty.Toast() == "Report sent. Thank you."; })) << dusty.Toast();
+}
+
+// A name in the match history opens its player's profile; one stored before ids were kept says why it cannot.
+TEST_F(Profiles, AHistoryNameOpensTheProfileUnlessItsEntryIsOld) {
+    const std::string belle = Seat({.name = "Belle", .statistics = {{"Wins", 30}, {"Rank", 4}}});
+    GameClient& dusty = Join();
+    game.Run(1s);
+    const auto press = [&](std::string id) {
+        dusty.Do([&] {
+            Object& row = SkinManager::instance->GetObject().GetScene().Create("Name");
+            NameUI& name = row.Add<NameUI>();
+            name.nameText = row.CreateChild("Text").Add<ui::Text>();
+            name.nameText->SetLiteral("Belle");
+            name.nameId = id;
+            name.ToggleMyProfile();
+        });
+    };
+    press("");
+    EXPECT_EQ(dusty.Toast(),
+              "The log was created using an older format and therefore can't open the player profile");
+    EXPECT_FALSE(dusty.Ui().IsVisible("PlayerProfile"));
+    press(belle);
+    game.Run(1s);
+    EXPECT_EQ(Shown(dusty), "Belle | 04 | Captain\n<size=20>25+ wins</size> | 30 | -");
+}
+
+// The own grade and wins go to the room for the others' rows; without wins, both are 0.
+TEST_F(Profiles, TheOwnGradeIsPublishedWithTheWins) {
+    GameClient& rookie = Join("Rookie");
+    GameClient& veteran = Join("Veteran", {.statistics = {{"Wins", 260}}});
+    game.Run(1s);
+    const auto published = [](GameClient& player) {
+        return player.Do([] {
+            Profile().SaveGradeToPhoton();
+            const RoomPlayer& local = Rooms().LocalPlayer();
+            return fmt::format("{} {}", DataExtensions::GetGrade(local), DataExtensions::GetWins(local));
+        });
+    };
+    EXPECT_EQ(published(rookie), "0 0");
+    EXPECT_EQ(published(veteran), "5 260");
 }
 
 }  // namespace
