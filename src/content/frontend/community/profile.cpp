@@ -4,6 +4,8 @@
 #include "content/frontend/menu/shell.h"
 #include "engine/ui/dropdown.h"
 #include "engine/ui/slider.h"
+#include "game/backend/community/beta_rewards.h"
+#include "game/backend/community/grade_badge.h"
 #include "game/backend/community/player_profile_manager.h"
 #include "game/frontend/localization/localization_manager.h"
 #include "game/frontend/menu/persistent_menu_manager.h"
@@ -179,6 +181,27 @@ void AddReportForm(Widget& screen, ReportManager& reports) {
 }
 
 }  // namespace
+
+void AddGradeRewards(const Dialog& dialog) {
+    BetaRewards& rewards = dialog.modal.GetObject().Add<BetaRewards>();
+    Widget& grid = AddGrid(dialog.panel, {400, 64}, {.size = {kFit, kFit}}, 12);
+    grid.GetObject().name = "Grades";
+    grid.GetObject().SetSiblingIndex(dialog.buttons.GetObject().SiblingIndex());
+    Ref<Object>* fields[] = {&rewards.deputy,  &rewards.captain,    &rewards.major,    &rewards.chief,
+                             &rewards.general, &rewards.hero,       &rewards.champion, &rewards.master,
+                             &rewards.legend,  &rewards.alphaLegend};
+    for (int grade = 1; grade <= 10; ++grade) {
+        Image& card = AddCard(grid, "Grade" + std::to_string(grade), {.size = {kFit, 64}});
+        card.flow = RowFlow(12, {16, 0, 16, 0});
+        card.flow.across = Align::Centre;
+        ShowGrade(AddIcon(card, "badge", 44), grade);
+        Text& text = AddLabel(card, {}, Sized(kName, 24), {.grow = 1});
+        text.SetText(PlayerProfileManager::BrowsingText(grade));
+        Image& outline = AddFrame(card, kBrass);
+        outline.SetVisible(false);
+        *fields[grade - 1] = outline.GetObject();
+    }
+}
 
 void BuildProfile(const Shell& shell) {
     Object& root = shell.managers.GetScene().Create("PlayerProfile");

@@ -359,5 +359,26 @@ TEST_F(Profiles, TheOwnGradeIsPublishedWithTheWins) {
     EXPECT_EQ(published(veteran), "5 260");
 }
 
+// The panel of grade rewards outlines the own grade; a recruit's first reward is the Deputy's.
+TEST_F(Profiles, TheGradeRewardsOutlineTheOwnGrade) {
+    game.Store().PutTitleOverride("beta_rewards", "true");
+    const auto outlined = [](GameClient& player) {
+        harness::UiDriver ui = player.Ui();
+        ui.Press("BetaRewardsButton");
+        std::string shown;
+        for (int grade = 1; grade <= 10; ++grade) {
+            if (ui.IsVisible(fmt::format("BetaRewards/Grade{}/Frame", grade))) shown += std::to_string(grade);
+        }
+        ui.Press("BetaRewards/Okay");
+        return shown;
+    };
+    GameClient& rookie = Join("Rookie");
+    GameClient& veteran = Join("Veteran", {.statistics = {{"Wins", 260}}});
+    game.Run(1s);
+    EXPECT_EQ(outlined(rookie), "1");
+    EXPECT_EQ(outlined(veteran), "5");
+    EXPECT_EQ(outlined(veteran), "5");
+}
+
 }  // namespace
 }  // namespace railhead
