@@ -23,11 +23,14 @@ Text& AddFigure(Widget& row, const Words& words) {
 
 /// One player: rank, badge, name, kills, assists and deaths. Its background is tinted by side.
 void BuildRow(Object& root) {
-    Image& row = root.Add<Image>([](Image& image) { image.box.size = {kFit, kRowHeight}; });
+    // Pressed, it opens the player's profile.
+    Button& row = root.Add<Button>([](Button& button) { button.box.size = {kFit, kRowHeight}; });
     StyleAsRounded(row, kWhite, 12);
     row.flow = RowFlow(8, {16, 0}, Align::Start);
     row.flow.across = Align::Centre;
+    row.pressedScale = 0.99f;
     ScoreboardUI& ui = root.Add<ScoreboardUI>();
+    row.Wire(ui, &ScoreboardUI::ToggleMyProfile);
     ui.rankText = AddLabel(row, "00", Centred(Sized(kHeading, 30)), {.size = {kRankWidth, kFit}});
     ui.gradeImage = AddIcon(row, "badge", 40, kBrass);
     ui.nameText = AddLabel(row, {}, Sized(kName, 30), {.grow = 1});

@@ -50,7 +50,13 @@ void BuildPlayerRow(Object& root) {
     row.ownMarker = AddFrame(card, kBrass).GetObject();
     row.ownMarker->SetActive(false);
     row.gradeImage = AddIcon(card, "badge", 48);
-    row.nameText = AddLabel(card, {}, kName, {.grow = 1});
+    // The name opens the player's profile.
+    Button& profile = AddCardButton(card, "Profile", {.size = {kFit, kTouchSize - 16}, .grow = 1});
+    profile.flow = RowFlow(12, {0, 0}, Align::Start);
+    profile.flow.across = Align::Centre;
+    StyleAsRounded(profile, kSaddle.WithAlpha(0));
+    profile.Wire(row, &PlayerUI::ToggleMyProfile);
+    row.nameText = AddLabel(profile, {}, kName, {.grow = 1});
     row.partyLeaderIcon = AddIcon(card, "crown", 40, kBrass).GetObject();
     row.partyLeaderIcon->SetActive(false);
 

@@ -263,10 +263,10 @@ void TourCustomizer(Tour& tour, harness::GameClient& player) {
 /// Riders who have played for a while, each on all four boards.
 void SeatRiders(harness::GameClient& player) {
     constexpr const char* kNames[] = {
-        "Calamity", "Black Bart", "Belle",      "Sundance", "Doc",       "Wild Bill", "Annie",
-        "Butch",    "Jesse",      "Pearl",      "Kit",      "Lucky Lou", "Rattler",   "Dusty Rose",
-        "Hank",     "Ma Dalton",  "Tumbleweed", "Cody",     "Sierra",    "Rusty",     "Clementine",
-        "Mesa Jo",  "Colt",       "Slim",       "Juniper",  "Boone",     "Marshal",   "Dakota",
+        "Calico",  "Black Bart", "Belle",      "Sundance", "Doc",       "Wild Bill", "Annie",
+        "Butch",   "Jesse",      "Pearl",      "Kit",      "Lucky Lou", "Rattler",   "Dusty Rose",
+        "Hank",    "Ma Dalton",  "Tumbleweed", "Cody",     "Sierra",    "Rusty",     "Clementine",
+        "Mesa Jo", "Colt",       "Slim",       "Juniper",  "Boone",     "Marshal",   "Dakota",
     };
     services::AccountStore& store = player.GetCluster().Store();
     int rank = 0;
@@ -323,6 +323,24 @@ void TourLeaderboards(Tour& tour, harness::GameClient& player) {
     ui.PressKey(Key::Escape);
 }
 
+/// The profile of the best rider on the wins board, and the form that reports a player.
+void TourProfile(Tour& tour, harness::GameClient& player) {
+    harness::UiDriver ui = player.Ui();
+    ui.Press("LeaderboardButton");
+    ui.Press("Leaderboard/Wins");
+    player.GetCluster().Run(1s);
+    ui.Press("Leaderboard/Entry1");
+    player.GetCluster().Run(2s);
+    tour.Show(player, "profile_seasoned");
+    ui.Press("PlayerProfile/Report");
+    ui.Choose("ReportForm/Reason", 2);
+    tour.Show(player, "profile_report");
+    ui.Press("ReportForm/Cancel");
+    ui.Press("PlayerProfile/Close");
+    player.GetCluster().Run(1s);
+    ui.PressKey(Key::Escape);
+}
+
 }  // namespace
 
 void TourMenu(Tour& tour) {
@@ -342,6 +360,7 @@ void TourMenu(Tour& tour) {
     TourAchievements(tour, player);
     TourCustomizer(tour, player);
     TourLeaderboards(tour, player);
+    TourProfile(tour, player);
     player.Ui().PressKey(Key::Escape);
     tour.Show(player, "menu_exit");
     player.Ui().PressKey(Key::Escape);

@@ -1,5 +1,6 @@
 #include "content/frontend/menu/home.h"
 
+#include "content/frontend/community/profile.h"
 #include "content/frontend/menu/menu_bar.h"
 #include "game/backend/gateway/title_data.h"
 #include "game/backend/notices/message_of_the_day.h"
@@ -69,6 +70,7 @@ void AddNewsButtons(Widget& column, Widget& overlays, Menu& menu) {
     const Dialog rewards =
         AddNotice(overlays, menu, "BetaRewards", Tr("beta_rewards"), Tr("beta_rewards_info"));
     rewards.buttons.GetObject().GetInChildren<Button>()->shortcut = Key::Escape;
+    AddGradeRewards(rewards);
     Button& gift = AddIconButton(row, "BetaRewardsButton", "gift", Tone::Accept);
     gift.Wire(menu, &Menu::ActivateGameObject, Ref<Object>(rewards.modal.GetObject()));
     menu.betaRewardsButton = gift.GetObject();

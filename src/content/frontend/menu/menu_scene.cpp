@@ -3,6 +3,7 @@
 #include "content/actors/character.h"
 #include "content/frontend/community/friends.h"
 #include "content/frontend/community/leaderboards.h"
+#include "content/frontend/community/profile.h"
 #include "content/frontend/cosmetics/customizer.h"
 #include "content/frontend/cosmetics/weapon_skins.h"
 #include "content/frontend/dialogs/dialogs.h"
@@ -47,6 +48,7 @@ void BuildPersistentCanvas(Scene& scene) {
     // Friends, chat and leaderboards.
     BuildFriendsList(shell, inbox);
     BuildLeaderboards(shell);
+    BuildProfile(shell);
 
     // The end of a match.
     BuildEndOfMatch(shell, account, stats);

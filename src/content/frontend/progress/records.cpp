@@ -83,11 +83,13 @@ void BuildCombatRecord(const Shell& shell) {
 
 /// One player's name, under the column of the team.
 void BuildName(Object& root) {
-    Image& plate = root.Add<Image>([](Image& image) { image.box.size = {kFit, kNameHeight}; });
+    Button& plate = root.Add<Button>([](Button& button) { button.box.size = {kFit, kNameHeight}; });
     StyleAsRounded(plate, kSaddle, 10);
     plate.flow = RowFlow(8, {14, 0, 14, 0}, Align::Start);
     plate.flow.across = Align::Centre;
+    plate.pressedScale = 0.97f;
     NameUI& name = root.Add<NameUI>();
+    plate.Wire(name, &NameUI::ToggleMyProfile);
     name.myColor = kBrass;
     name.nameText = AddLabel(plate, {}, Sized(kBody, 24), {.grow = 1});
 }

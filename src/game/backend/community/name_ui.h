@@ -9,8 +9,7 @@
 
 namespace railhead {
 
-/// A player's name in a row of the match history.
-// PENDING(social): touching the name opens the player's profile.
+/// A player's name in a row of the match history. Touching the name opens the player's profile.
 class NameUI : public Behaviour {
 public:
     Ref<ui::Text> nameText;
@@ -18,6 +17,8 @@ public:
     std::string nameId;
     Colour myColor = kWhite;
 
+    /// Rows stored before accounts were kept open nothing, and say why.
+    void ToggleMyProfile();
     /// Marks the local player's own row.
     void SetToMyColor() {
         if (const Ref<ui::Image> image = GetObject().Get<ui::Image>()) image->tint = myColor;

@@ -239,7 +239,7 @@ public:
     void GetPlayerProfileCharacterData(std::string playfabId);
     void GetPlayerStatistics(std::string playfabId, Ref<CombatRecordUI> combatRecordUI);
     void GetPlayerRank(std::string playfabId, Ref<ui::Text> text);
-    void GetBetaTesterStatus(std::string name);
+    void GetBetaTesterStatus(std::string playfabId);
     void ReportPlayer(std::string reporteeId, std::string reason);
     static int GetGrade(int value);
 

@@ -1,3 +1,4 @@
+#include "game/backend/community/player_profile_manager.h"
 #include "game/backend/gateway/feedback.h"
 #include "game/backend/gateway/requests.h"
 #include "game/frontend/localization/localization_manager.h"
@@ -33,10 +34,18 @@ void PlayFabManager::GetAccountInfo(std::string name) {
 }
 
 void PlayFabManager::AddFriend(std::string friendId) {
-    Send("ADD FRIEND", api::AddFriend{friendId}, [this, friendId](api::Done) {
-        SetFriendTag(friendId, api::kUnconfirmedTag);
-        SendFriendRequest(friendId);
-    });
+    const auto onError = [this, friendId](const Error& error) {
+        OnFailure(error);
+        if (PlayerProfileManager::instance)
+            PlayerProfileManager::instance->FriendChangeFailed(friendId, false);
+    };
+    Send(
+        "ADD FRIEND", api::AddFriend{friendId},
+        [this, friendId](api::Done) {
+            SetFriendTag(friendId, api::kUnconfirmedTag);
+            SendFriendRequest(friendId);
+        },
+        onError);
 }
 
 void PlayFabManager::SetFriendTag(std::string friendId, std::string_view tag) {
@@ -67,12 +76,20 @@ void PlayFabManager::DeclineRequest(std::string playerId) {
 }
 
 void PlayFabManager::RemoveFriend(std::string friendPlayfabId) {
-    Send("REMOVE FRIEND", api::RemoveFriend{friendPlayfabId}, [this, friendPlayfabId](api::Done) {
-        SendRemoveFriend(friendPlayfabId);
-        GetPlayerFriendList();
-        ShowSuccess(Localize("friend_removed"));
-        EndLoading();
-    });
+    const auto onError = [this, friendPlayfabId](const Error& error) {
+        OnFailure(error);
+        if (PlayerProfileManager::instance)
+            PlayerProfileManager::instance->FriendChangeFailed(friendPlayfabId, true);
+    };
+    Send(
+        "REMOVE FRIEND", api::RemoveFriend{friendPlayfabId},
+        [this, friendPlayfabId](api::Done) {
+            SendRemoveFriend(friendPlayfabId);
+            GetPlayerFriendList();
+            ShowSuccess(Localize("friend_removed"));
+            EndLoading();
+        },
+        onError);
 }
 
 void PlayFabManager::SendRemoveFriend(std::string friendId) {

@@ -1,3 +1,4 @@
+#include "base/log.h"
 #include "base/numbers.h"
 #include "engine/ui/text.h"
 #include "game/backend/community/leaderboard_manager.h"
@@ -16,6 +17,18 @@ namespace {
 constexpr int kLeaderboardLength = 20;
 /// Accounts made before this day are the beta testers'.
 constexpr UtcTime kEndOfBeta = std::chrono::sys_days(std::chrono::year(2021) / std::chrono::March / 22);
+
+/// Which profile is on screen as a request for it goes out. Its answer is for that profile only: another
+/// may have replaced it, or the screen closed, by the time it comes.
+int ProfileOpening() {
+    return PlayerProfileManager::instance ? PlayerProfileManager::instance->Opening() : 0;
+}
+
+bool StillShown(int opening, std::string_view what) {
+    if (PlayerProfileManager::instance && PlayerProfileManager::instance->Shows(opening)) return true;
+    log::Info("The {} of a profile came after it had closed", what);
+    return false;
+}
 
 }  // namespace
 
@@ -76,9 +89,10 @@ void PlayFabManager::SearchForPlayer(std::string name) {
 }
 
 void PlayFabManager::GetPlayerProfileCharacterData(std::string playfabId) {
-    const auto onAnswer = [](const api::CharacterData& character) {
-        const bool profileOpen = PlayerProfileManager::instance && PlayerProfileManager::instance->profile;
-        if (!profileOpen || !SkinManager::instance) return;
+    const auto onAnswer = [opening = ProfileOpening()](const api::CharacterData& character) {
+        if (!StillShown(opening, "character") || !SkinManager::instance) return;
+        // The look starts from the default one, so that a slot the player never dressed shows nothing of
+        // whoever was shown before.
         SkinManager::instance->ViewLook(character.skin ? character.skin->value : "");
         SkinManager::instance->ActivateCharacterPreloader(false);
     };
@@ -89,7 +103,8 @@ void PlayFabManager::GetPlayerProfileCharacterData(std::string playfabId) {
 void PlayFabManager::GetPlayerStatistics(std::string playfabId, Ref<CombatRecordUI> combatRecordUI) {
     combatRecordUI->SetInitialValues();
     Send("CLOUNDSCRIPTS: GET PLAYER STATISTICS", api::function::GetPlayerStatistics{std::move(playfabId)},
-         [combatRecordUI](const api::Statistics& answer) {
+         [combatRecordUI, opening = ProfileOpening()](const api::Statistics& answer) {
+             if (!StillShown(opening, "statistics")) return;
              const Table<int> values = ByName(answer);
              if (combatRecordUI) combatRecordUI->SetCombatRecordUI(values);
              if (PlayerProfileManager::instance) PlayerProfileManager::instance->GotPlayerStatistics(values);
@@ -98,17 +113,20 @@ void PlayFabManager::GetPlayerStatistics(std::string playfabId, Ref<CombatRecord
 
 void PlayFabManager::GetPlayerRank(std::string playfabId, Ref<ui::Text> text) {
     Send("CLOUNDSCRIPT: GET PLAYER STATISTICS", api::function::GetPlayerStatistics{std::move(playfabId)},
-         [text](const api::Statistics& answer) {
+         [text, opening = ProfileOpening()](const api::Statistics& answer) {
+             if (!StillShown(opening, "level")) return;
              if (text) text->SetText(FormatPadded(RankIn(answer).value_or(0), 2));
          });
 }
 
-void PlayFabManager::GetBetaTesterStatus(std::string name) {
-    Send("GET BETA TESTER STATUS", api::FindAccount{.displayName = std::move(name)},
-         [](const api::AccountInfo& account) {
-             if (!PlayerProfileManager::instance) return;
+void PlayFabManager::GetBetaTesterStatus(std::string playfabId) {
+    // By the account, not by its name: a name may have passed to somebody else since it was shown.
+    Send("GET BETA TESTER STATUS", api::FindAccount{.playerId = std::move(playfabId)},
+         [opening = ProfileOpening()](const api::AccountInfo& account) {
+             if (!StillShown(opening, "beta badge")) return;
+             const Ref<Object>& badge = PlayerProfileManager::instance->betaTester;
              const std::optional<UtcTime> created = ParseIso8601(account.created);
-             PlayerProfileManager::instance->betaTester->SetActive(created && *created < kEndOfBeta);
+             if (badge) badge->SetActive(created && *created < kEndOfBeta);
          });
 }
 
