@@ -63,10 +63,14 @@ void BuildPlayerRow(Object& root) {
     AddLabel(level, Tr("level_short"), Sized(kCaption, 22));
     row.rankText = AddLabel(level, "00", Tinted(Sized(kHeading, 28), kBrass));
 
-    row.kickButton =
-        AddIconButton(card, "Kick", "close", Tone::Danger).Wire(row, &PlayerUI::KickPlayerPopUp).GetObject();
-    row.transferButton =
-        AddIconButton(card, "Transfer", "crown").Wire(row, &PlayerUI::TransferLeadershipPopUp).GetObject();
+    // Small enough for the party's narrow column at the side of the home screen.
+    constexpr Box kRowAction{.size = Vec2(64)};
+    row.kickButton = AddIconButton(card, "Kick", "close", Tone::Danger, kRowAction)
+                         .Wire(row, &PlayerUI::KickPlayerPopUp)
+                         .GetObject();
+    row.transferButton = AddIconButton(card, "Transfer", "crown", Tone::Secondary, kRowAction)
+                             .Wire(row, &PlayerUI::TransferLeadershipPopUp)
+                             .GetObject();
     row.kickButton->SetActive(false);
     row.transferButton->SetActive(false);
 }
@@ -214,10 +218,10 @@ void BuildPartyPanel(const Shell& shell, MatchMaking& matchMaking) {
         AddPartyNotice(party, "ReturningToParty", Tr("party_returning")).GetObject();
 
     Widget& actions = AddRow(party, {}, 12);
-    Button& editor = AddButton(actions, "EditorButton", Tr("party_teams"), {.icon = "friends"});
+    Button& editor = AddIconButton(actions, "EditorButton", "flag");
     matchMaking.editorButton = editor.Wire(matchMaking, &MatchMaking::TogglePrivateEditor, true);
     Button& privateGame = AddButton(actions, "PrivateGameButton", Tr("party_private_game"),
-                                    {.tone = Tone::Accept, .icon = "play"});
+                                    {.tone = Tone::Accept, .icon = "play", .box = {.grow = 1}});
     matchMaking.privateGameButton = privateGame.Wire(matchMaking, &MatchMaking::PrivatePlay);
     Button& leave =
         AddButton(party, "LeavePartyButton", Tr("party_leave"), {.tone = Tone::Danger, .icon = "close"});

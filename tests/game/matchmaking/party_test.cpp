@@ -2,6 +2,7 @@
 
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "game/backend/gateway/record_keys.h"
 #include "game/frontend/dialogs/pop_up_manager.h"
 #include "game/match/countdown_timer.h"
 #include "game/matchmaking/match_making.h"
@@ -185,6 +186,55 @@ TEST(PartyRoad, TwoFriendsSearchTogetherPlayOnOneTeamWithBotsAndMeetAgainInTheir
         [&] { return InPartyOf(anna, anna.PlayerId(), 2) && InPartyOf(ben, anna.PlayerId(), 2); }, 60s));
     EXPECT_TRUE(anna.Do([] { return MatchMaking::instance->inParty; }));
     EXPECT_EQ(game.ErrorCount(), 0);
+}
+
+TEST(PrivateGameRoad, OneAgainstTwoIsPlayedOutAndBooksNothingForTheClientThatStartedIt) {
+    harness::RoadToMatch road({.seed = 13, .players = 3});
+    road.ToMenu();
+    GameCluster& game = road.Game();
+    GameClient& anna = *road.Players()[0];
+    GameClient& ben = *road.Players()[1];
+    GameClient& cid = *road.Players()[2];
+    ASSERT_NO_FATAL_FAILURE(Befriend(game, anna, ben));
+    ASSERT_NO_FATAL_FAILURE(InviteAndJoin(game, anna, ben, 2));
+    ASSERT_NO_FATAL_FAILURE(Befriend(game, anna, cid));
+    ASSERT_NO_FATAL_FAILURE(AddMember(game, anna, cid, 3));
+    const auto results = [&](GameClient& player) {
+        std::map<std::string, std::int32_t> stored = game.Store().Statistics(player.PlayerId());
+        return stored[statistics::kWins] + stored[statistics::kDefeats] + stored[statistics::kDraws];
+    };
+    const auto experience = [&](GameClient& player) {
+        const std::map<std::string, std::string> records = game.Store().Records(player.PlayerId());
+        return records.contains(records::kExperience) ? records.at(records::kExperience) : std::string();
+    };
+    const std::string annasExperience = experience(anna);
+
+    // Blue, Red, Blue as dealt; Cid goes over to Red.
+    anna.Ui().Press("EditorButton");
+    ASSERT_TRUE(game.RunUntil([&] { return TeamOf(cid) == Team::Blue; }));
+    DragRow(anna, cid.Name(), "TeamA");
+    ASSERT_TRUE(game.RunUntil([&] { return TeamOf(cid) == Team::Red; }));
+    anna.Ui().Press("PrivateMatchEditor/StartPrivateGame");
+    ASSERT_TRUE(road.AwaitSpawn(60s));
+    EXPECT_EQ(TeamOf(anna), Team::Blue);
+    EXPECT_EQ(TeamOf(ben), Team::Red);
+    EXPECT_EQ(TeamOf(cid), Team::Red);
+    ASSERT_TRUE(road.PlayToEnd());
+    game.Run(5s);
+
+    EXPECT_EQ(results(anna), 0) << "the private game's starter books no result";
+    EXPECT_EQ(experience(anna), annasExperience);
+    EXPECT_EQ(results(ben), 1);
+    EXPECT_EQ(results(cid), 1);
+    ASSERT_TRUE(game.RunUntil(
+        [&] {
+            return InPartyOf(anna, anna.PlayerId(), 3) && InPartyOf(ben, anna.PlayerId(), 3) &&
+                   InPartyOf(cid, anna.PlayerId(), 3);
+        },
+        60s))
+        << Describe(anna) << "\n"
+        << Describe(ben) << "\n"
+        << Describe(cid);
 }
 
 // --- The party's search and what may break it

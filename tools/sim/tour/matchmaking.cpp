@@ -294,7 +294,8 @@ void TourParty(Tour& tour) {
     };
     if (!game.RunUntil(together, 20s)) throw std::runtime_error("the party never met");
     if (leader.Ui().IsVisible("FriendsList")) leader.Ui().Press("FriendsListButton");
-    game.Run(2s);
+    // Until the invitation's toast has gone.
+    game.Run(6s);
     tour.Show(leader, "party_panel");
     leader.Ui().Press("EditorButton");
     game.Run(2s);
