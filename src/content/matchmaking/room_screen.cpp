@@ -5,6 +5,7 @@
 #include "game/match/countdown_timer.h"
 #include "game/matchmaking/match_making.h"
 #include "game/matchmaking/player_ui.h"
+#include "game/matchmaking/private/team_editor.h"
 #include "game/matchmaking/room_keys.h"
 #include "game/matchmaking/voting/map_voting_manager.h"
 
@@ -43,9 +44,12 @@ class TeamColumns : public Behaviour {
 void BuildPlayerRow(Object& root) {
     Image& card = root.Add<Image>([](Image& image) { image.box = {.size = {kFit, kTouchSize}}; });
     StyleAsCard(card);
+    // Takes the finger, so that the leader can drag it between the teams of a private game.
+    card.catches = Catches::Everything;
     card.flow = RowFlow(12, {20, 0, 8, 0});
     card.motion = kFadeIn;
     PlayerUI& row = root.Add<PlayerUI>();
+    root.Add<railhead::DragHandler>();
 
     row.ownMarker = AddFrame(card, kBrass).GetObject();
     row.ownMarker->SetActive(false);
@@ -65,10 +69,14 @@ void BuildPlayerRow(Object& root) {
     AddLabel(level, Tr("level_short"), Sized(kCaption, 22));
     row.rankText = AddLabel(level, "00", Tinted(Sized(kHeading, 28), kBrass));
 
-    row.kickButton =
-        AddIconButton(card, "Kick", "close", Tone::Danger).Wire(row, &PlayerUI::KickPlayerPopUp).GetObject();
-    row.transferButton =
-        AddIconButton(card, "Transfer", "crown").Wire(row, &PlayerUI::TransferLeadershipPopUp).GetObject();
+    // Small enough for the party's narrow column at the side of the home screen.
+    constexpr Box kRowAction{.size = Vec2(64)};
+    row.kickButton = AddIconButton(card, "Kick", "close", Tone::Danger, kRowAction)
+                         .Wire(row, &PlayerUI::KickPlayerPopUp)
+                         .GetObject();
+    row.transferButton = AddIconButton(card, "Transfer", "crown", Tone::Secondary, kRowAction)
+                             .Wire(row, &PlayerUI::TransferLeadershipPopUp)
+                             .GetObject();
     row.kickButton->SetActive(false);
     row.transferButton->SetActive(false);
 }
@@ -165,7 +173,7 @@ MapUI& AddOption(Widget& options, MapVotingManager& voting, std::string name, co
     return option;
 }
 
-void BuildMapVote(Widget& room, Object& managers) {
+MapVotingManager& BuildMapVote(Widget& room, Object& managers) {
     MapVotingManager& voting = managers.CreateChild("MapVoting").Add<MapVotingManager>();
     voting.maps = {{scenes::kWestland, "maps/Westland"}, {scenes::kRedGulch, "maps/RedGulch"}};
 
@@ -179,22 +187,93 @@ void BuildMapVote(Widget& room, Object& managers) {
     voting.mapSelection02 = AddOption(options, voting, "Map2", room_keys::kVotes2);
     panel.SetVisible(false);
     voting.mapVoting = panel.GetObject();
+    return voting;
 }
 
-/// Places whose look belongs to the party's screens; they only hold rows so far.
-void BuildPartyHolders(const Shell& shell, MatchMaking& matchMaking) {
-    Widget& party = AddColumn(shell.home.party, {}, 8);
+/// A dark card with a spinner, for a wait of the party. Starts hidden.
+Image& AddPartyNotice(Widget& column, std::string name, const Words& words) {
+    Image& card = column.Add<Image>(std::move(name));
+    StyleAsRounded(card, kLeather.WithAlpha(0.92f));
+    card.flow = RowFlow(12, {20, 16});
+    AddSpinner(card, 36);
+    AddLabel(card, words, Sized(kParagraph, 26), {.grow = 1});
+    card.SetVisible(false);
+    return card;
+}
+
+/// Names the map of the private game as it is chosen.
+class ChosenMap : public Behaviour {
+public:
+    Ref<Text> label;
+    const MatchMaking* matchMaking = nullptr;
+
+private:
+    void Update() override {
+        if (label && matchMaking) label->SetLiteral(matchMaking->mapSelection);
+    }
+};
+
+// The party's rows at the upper left with the leader's buttons under them. The rows are the first child.
+void BuildPartyPanel(const Shell& shell, MatchMaking& matchMaking) {
+    Widget& party = AddColumn(shell.home.party, {}, 12);
     party.GetObject().name = "PartyPanel";
     AddColumn(party, {}, 8).GetObject().name = "Rows";
+    matchMaking.waitingForPlayers =
+        AddPartyNotice(party, "WaitingForPlayers", Tr("party_waiting")).GetObject();
+    matchMaking.returningToParty =
+        AddPartyNotice(party, "ReturningToParty", Tr("party_returning")).GetObject();
+
+    Widget& actions = AddRow(party, {}, 12);
+    Button& editor = AddIconButton(actions, "EditorButton", "flag");
+    matchMaking.editorButton = editor.Wire(matchMaking, &MatchMaking::TogglePrivateEditor, true);
+    Button& privateGame = AddButton(actions, "PrivateGameButton", Tr("party_private_game"),
+                                    {.tone = Tone::Accept, .icon = "play", .box = {.grow = 1}});
+    matchMaking.privateGameButton = privateGame.Wire(matchMaking, &MatchMaking::PrivatePlay);
+    Button& leave =
+        AddButton(party, "LeavePartyButton", Tr("party_leave"), {.tone = Tone::Danger, .icon = "close"});
+    matchMaking.leavePartyButton = leave.Wire(matchMaking, &MatchMaking::LeaveParty);
+    editor.SetVisible(false);
+    privateGame.SetVisible(false);
+    leave.SetVisible(false);
     party.SetVisible(false);
     matchMaking.partyPanel = party.GetObject();
-    for (const char* name : {"PrivateTeamA", "PrivateTeamB"}) {
-        Widget& team = AddColumn(shell.search, {.anchor = kTop, .size = {kTeamWidth, kFit}}, 8);
-        team.GetObject().name = name;
-        team.SetVisible(false);
-        (name == std::string_view("PrivateTeamA") ? matchMaking.privateTeamA : matchMaking.privateTeamB) =
-            team.GetObject();
+}
+
+// The leader drags rows between the two columns; the map buttons choose the private game's map.
+void BuildPrivateEditor(const Shell& shell, MatchMaking& matchMaking, const MapVotingManager& voting) {
+    const TitledPanel editor = AddTitledPanel(shell.search, "PrivateMatchEditor", Tr("party_editor_title"),
+                                              "flag", {.anchor = kTop, .margin = kBelowBar});
+    editor.panel.flow = ColumnFlow(20, {32, 24});
+    editor.close.Wire(matchMaking, &MatchMaking::TogglePrivateEditor, false);
+    AddLabel(editor.panel, Tr("party_editor_hint"), Wrapped(Sized(kParagraph, 24)));
+
+    Widget& teams = AddRow(editor.panel, {}, 24, Align::Centre);
+    for (const bool red : {true, false}) {
+        Image& column =
+            AddTeamColumn(teams, red ? railhead::DropHandler::kRedColumn : railhead::DropHandler::kBlueColumn,
+                          Tr(red ? "team_red" : "team_blue"), red ? kOtherSide : kOwnSide);
+        column.catches = Catches::Everything;
+        column.box.size.y = 360;
+        column.GetObject().Add<railhead::DropHandler>();
+        (red ? matchMaking.privateTeamA : matchMaking.privateTeamB) = column.GetObject();
     }
+
+    Widget& maps = AddRow(editor.panel, {}, 12, Align::Centre);
+    AddIcon(maps, "map", 36, kBrass);
+    Text& chosen = AddLabel(maps, {}, Sized(kName, 28), {.size = {200, kFit}});
+    ChosenMap& naming = chosen.GetObject().Add<ChosenMap>();
+    naming.label = chosen;
+    naming.matchMaking = &matchMaking;
+    for (int index = 0; const MapVotingManager::Map& map : voting.maps) {
+        Button& button = AddButton(maps, "Map" + std::to_string(index + 1), map.name);
+        button.Wire(matchMaking, &MatchMaking::OnMapSelection);
+        button.Wire(matchMaking, &MatchMaking::MapSelection, index++);
+    }
+    AddButton(editor.panel, "StartPrivateGame", Tr("party_private_game"),
+              {.tone = Tone::Primary, .icon = "play"})
+        .Wire(matchMaking, &MatchMaking::PrivatePlay);
+    editor.panel.SetVisible(false);
+    matchMaking.privateMatchEditor = editor.panel.GetObject();
 }
 
 }  // namespace
@@ -211,8 +290,9 @@ void BuildRoomScreen(const Shell& shell, MatchMaking& matchMaking) {
     Widget& room = AddColumn(menu, {.anchor = kTop, .margin = kBelowBar}, 24, Align::Centre);
     room.GetObject().name = "Room";
     BuildTeams(room, matchMaking);
-    BuildMapVote(room, shell.managers);
-    BuildPartyHolders(shell, matchMaking);
+    const MapVotingManager& voting = BuildMapVote(room, shell.managers);
+    BuildPartyPanel(shell, matchMaking);
+    BuildPrivateEditor(shell, matchMaking, voting);
 }
 
 }  // namespace railhead

@@ -290,6 +290,10 @@ private:
     void EnterPartyRoom();
     void EnterPartyMatchRoom();
     void FailedToJoinParty();
+    /// A returning leader tries its own room name again for a moment; anyone else gives up.
+    void OnPartyRoomNotCreated();
+    /// The master client's cancel of a private countdown, which keeps the party in its room.
+    void StopPrivateCountdown();
     void ForgetParty();
     void RememberPartyMembers();
     Routine _WaitForPlayers();
@@ -325,6 +329,7 @@ private:
     bool isWaitingForPlayers = false;
     int playersLeftToWaitFor = 0;
     int partyRoomAttempts_ = 0;
+    std::string partyRoomName_;
     bool isInPrivateEditor = false;
     float findFriendsTimeLeft = 0;
     std::vector<Ref<PlayerUI>> PlayerUIs;

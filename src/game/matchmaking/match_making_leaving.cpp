@@ -12,6 +12,7 @@
 #include "game/matchmaking/voting/map_voting_manager.h"
 #include "game/modes/bots/bots_manager.h"
 #include "online/rooms/rooms_client.h"
+#include "protocol/rooms/room_types.h"
 
 namespace railhead {
 namespace {
@@ -68,6 +69,9 @@ void MatchMaking::LeaveMatch() {
 }
 
 void MatchMaking::Cancel() {
+    // The master of a private countdown only stops it: the party stays in its room, ready for its next Play.
+    if (Rooms().IsMaster() && privateGameCountdown) return StopPrivateCountdown();
+    StopWaitingForPlayers();
     cancel = true;
     leaveMatch = true;
     // Else the search goes on: a failed join would still create a room.
@@ -81,11 +85,6 @@ void MatchMaking::Cancel() {
         LeaveMatch();
         Rooms().SetOfflineMode(false);
         Connect();
-        return;
-    }
-    // The master of a private countdown only stops it: the party stays in its room.
-    if (Rooms().IsMaster() && privateGameCountdown) {
-        if (timer) timer->StopTimer();
         return;
     }
     LeaveMatch();
@@ -133,7 +132,16 @@ void MatchMaking::ReturnToMatchMaking() {
 
 void MatchMaking::OnJoinRoomFailed(const std::string& message) {
     log::Info("Failed to join room for reason(s): {}", message);
-    if (isCreatingOrJoiningParty || returnToParty) FailedToJoinParty();
+    using protocol::rooms::Refusal;
+    const auto is = [&message](Refusal refusal) { return message == protocol::rooms::Describe(refusal); };
+    const bool member = inParty && !IsPartyLeader();
+    // A member whose leader's match room turns it away would otherwise look the leader up and try again for
+    // ever. A room that has gone meanwhile is no refusal: the leader has moved on, and the member keeps
+    // looking for it, on its way back as well.
+    const bool following = member && isPartyFindingMatchRoom && (is(Refusal::Full) || is(Refusal::Closed));
+    const bool lookingForLeader =
+        member && returnToParty && !isCreatingOrJoiningParty && is(Refusal::NoSuchRoom);
+    if ((isCreatingOrJoiningParty || returnToParty || following) && !lookingForLeader) FailedToJoinParty();
     if (message == kGameFull) ShowError("Room is full");
     if (rejoin) ShowError(Localize("couldnt_reconnect"));
     Show(reconnectingToMatch, false);

@@ -18,6 +18,10 @@ namespace {
 /// Larger parties cannot search together.
 constexpr int kMostPartySearchers = 3;
 constexpr char kWaitForPlayers[] = "WaitForPlayers";
+constexpr char kPartyRoomRetry[] = "PartyRoomRetry";
+/// A returning leader's old party room of the same name may take a moment to empty.
+constexpr int kPartyRoomAttempts = 5;
+constexpr float kPartyRoomRetryDelay = 1;
 
 PhotonChatManager* Chat() {
     return PhotonChatManager::instance.Get();
@@ -64,12 +68,25 @@ void MatchMaking::CreateParty(std::string roomName) {
     // A cancel of an earlier search must not make this client leave its own party room.
     cancel = false;
     isCreatingOrJoiningParty = true;
+    partyRoomName_ = roomName;
     Rooms().CreateRoom({.name = std::move(roomName),
                         .maxPlayers = maxPartyPlayers,
                         .visible = false,
                         .open = true,
                         .publishUserIds = true,
                         .emptyRoomTtlMs = 0});
+}
+
+void MatchMaking::OnPartyRoomNotCreated() {
+    // Only a returning leader's own room name can be taken by a room that is still emptying.
+    if (returnToParty && IsPartyLeader() && ++partyRoomAttempts_ < kPartyRoomAttempts) {
+        log::Info("Party room {} not free yet, trying again", partyRoomName_);
+        CallLater(kPartyRoomRetry, kPartyRoomRetryDelay, [this] {
+            if (returnToParty && inParty && !Rooms().InRoom()) CreateParty(partyRoomName_);
+        });
+        return;
+    }
+    FailedToJoinParty();
 }
 
 void MatchMaking::CreatePartyOnLeftMatchMaking(std::string roomName) {
@@ -114,6 +131,7 @@ void MatchMaking::EnterPartyRoom() {
     inParty = true;
     returnToParty = false;
     isCreatingOrJoiningParty = false;
+    partyRoomAttempts_ = 0;
     Show(returningToParty, false);
     if (leavePartyButton) leavePartyButton->SetVisible(true);
     IsPlayable();
@@ -159,6 +177,8 @@ void MatchMaking::TakeLeadership() {
 void MatchMaking::OnFriendStatusUpdated(const std::string& friendId, bool isOnline) {
     if (isOnline || !inParty) return;
     if (IsPartyLeader()) {
+        // Friends outside the party come and go without touching its search.
+        if (!IsOfMyParty(friendId)) return;
         if (Chat()) Chat()->OnFriendLeft(friendId);
         if (!GameManager::instance && !IsInPartyRoom()) Cancel();
         return;
@@ -180,6 +200,7 @@ void MatchMaking::PartyReturn() {
 }
 
 void MatchMaking::PartyFollow() {
+    isPartyFindingMatchRoom = true;
     Party_LeaveRoom();
 }
 
@@ -211,6 +232,12 @@ void MatchMaking::CachePartyMembersUserIds() {
     isWaitingForPlayers = true;
     StopRoutine(kWaitForPlayers);
     StartRoutine(kWaitForPlayers, _WaitForPlayers());
+}
+
+void MatchMaking::StopWaitingForPlayers() {
+    isWaitingForPlayers = false;
+    playersLeftToWaitFor = 0;
+    StopRoutine(kWaitForPlayers);
 }
 
 Routine MatchMaking::_WaitForPlayers() {
@@ -250,6 +277,9 @@ void MatchMaking::EnterPartyMatchRoom() {
         CallLater(0, [this] { PartyCheckTeamCount(); });
         return;
     }
+    // What the member last played, practice say, must not decide this match's vote or map.
+    map = Maps::Western;
+    leaveMatch = false;
     currentMaxMatchPlayersPerRoom = static_cast<std::uint8_t>(Rooms().CurrentRoom().MaxPlayers());
     FollowLeadersTeam();
 }
@@ -292,8 +322,10 @@ void MatchMaking::ForgetParty() {
     returnToParty = false;
     isPartyFindingMatchRoom = false;
     isCreatingOrJoiningParty = false;
-    isInPrivateEditor = false;
-    Show(privateMatchEditor, false);
+    partyRoomAttempts_ = 0;
+    CancelCall(kPartyRoomRetry);
+    StopWaitingForPlayers();
+    TogglePrivateEditor(false);
 }
 
 void MatchMaking::FailedToJoinParty() {
@@ -313,11 +345,16 @@ void MatchMaking::FindFriends() {
     if (!rooms.InLobby()) return;
     // A member that follows its leader looks it up in every frame; the lookup is not repeated while one is
     // under way.
-    if (isPartyFindingMatchRoom && inParty && !IsPartyLeader()) rooms.FindFriends({partyLeaderUserId});
-    if (friendsUserIDs.empty()) return;
+    const bool member = inParty && !IsPartyLeader() && !partyLeaderUserId.empty();
+    if (isPartyFindingMatchRoom && member) rooms.FindFriends({partyLeaderUserId});
+    std::vector<std::string> asked = friendsUserIDs;
+    // A returning member looks for its leader's new party room even when the leader is no friend of its own.
+    if (returnToParty && member && std::ranges::find(asked, partyLeaderUserId) == asked.end())
+        asked.push_back(partyLeaderUserId);
+    if (asked.empty()) return;
     findFriendsTimeLeft -= DeltaTime();
     if (findFriendsTimeLeft > 0) return;
-    rooms.FindFriends(friendsUserIDs);
+    rooms.FindFriends(asked);
     findFriendsTimeLeft = findFriendsDelay;
 }
 
@@ -325,9 +362,12 @@ void MatchMaking::OnFriendsFound(const std::vector<FriendPresence>& friends) {
     friendsInfo = friends;
     for (const FriendPresence& presence : friends) {
         if (presence.userId == partyLeaderUserId && (isPartyFindingMatchRoom || returnToParty)) {
+            // On the way back only the leader's new party room, which bears its name, will do: the match room
+            // it may still be leaving is no party room.
+            const bool wanted = isPartyFindingMatchRoom || presence.room == partyLeaderUserId;
             if (!presence.online) {
                 FailedToJoinParty();
-            } else if (!presence.room.empty()) {
+            } else if (!presence.room.empty() && wanted) {
                 Rooms().JoinRoom(presence.room);
             }
         }

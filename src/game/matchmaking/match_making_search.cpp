@@ -123,6 +123,7 @@ void MatchMaking::CreateMatchRoom() {
 
 void MatchMaking::OnCreateRoomFailed(const std::string& message) {
     log::Warning("Failed to create a room: {}", message);
+    if (isCreatingOrJoiningParty) return OnPartyRoomNotCreated();
     AbandonSearch();
 }
 

@@ -72,6 +72,10 @@ void MatchMaking::OnPlayerJoinedTeam(RoomPlayer& player, Team team) {
                 SwitchTeam();
             }
         }
+    } else if (inMatchRoom && !inPartyRoom && inParty && player.UserId() == partyLeaderUserId &&
+               CurrentTeam() != team) {
+        // A member that arrived before its leader had a team, or whose leader has moved, goes with it.
+        SetPlayerTeam(team);
     }
     UpdatePlayerUIs();
 }

@@ -318,9 +318,41 @@ void TourOldVersion(Tour& tour) {
     tour.Show(player, "menu_old_version");
 }
 
+/// A party of two friends on the leader's home screen, and the leader's editor of a private game's teams.
+void TourParty(Tour& tour) {
+    harness::GameCluster game(tour.Stage());
+    harness::GameClient& leader = game.AddPlayer(tour.Player("Dusty"));
+    harness::GameClient& friend_ = game.AddPlayer(tour.Player("Rosa"));
+    leader.Ui().Press("FriendsListButton");
+    leader.Ui().Fill("FriendsList/FriendName", friend_.Name());
+    leader.Ui().Press("FriendsList/AddFriend");
+    friend_.Ui().Press("FriendsListButton");
+    if (!game.RunUntil([&] { return friend_.Ui().IsVisible("FriendsList/Friend/Accept"); }))
+        throw std::runtime_error("the friend request never came");
+    friend_.Ui().Press("FriendsList/Friend/Accept");
+    if (!game.RunUntil([&] { return leader.Ui().IsVisible("FriendsList/Online/Friend/Invite"); }))
+        throw std::runtime_error("the friend never showed online");
+    leader.Ui().Press("FriendsList/Online/Friend/Invite");
+    if (!game.RunUntil([&] { return friend_.Ui().IsVisible("FriendsList/Invitation/Join"); }))
+        throw std::runtime_error("the invitation never came");
+    friend_.Ui().Press("FriendsList/Invitation/Join");
+    const auto together = [&] {
+        return leader.Do([] { return Rooms().InRoom() && Rooms().CurrentRoom().PlayerCount() == 2; });
+    };
+    if (!game.RunUntil(together, 20s)) throw std::runtime_error("the party never met");
+    if (leader.Ui().IsVisible("FriendsList")) leader.Ui().Press("FriendsListButton");
+    // Until the invitation's toast has gone.
+    game.Run(6s);
+    tour.Show(leader, "party_panel");
+    leader.Ui().Press("EditorButton");
+    game.Run(2s);
+    tour.Show(leader, "party_editor");
+}
+
 }  // namespace
 
 void TourMatchmaking(Tour& tour) {
+    TourParty(tour);
     TourRoom(tour);
     TourLobbyNotices(tour);
     TourOldVersion(tour);
