@@ -67,8 +67,9 @@ void AddChatOutput(Widget& screen, ChatManager& chat) {
 }  // namespace
 
 ChatManager& AddMatchChat(Widget& screen, Widget& board, GameMenuManager& menu) {
-    // Beside the panel, which is mostly hidden, so that it hears the channels all the time.
-    ChatManager& chat = screen.GetObject().CreateChild("ChatManager").Add<ChatManager>();
+    // Beside the canvases, which are hidden at times (behind the operator picker, for one), so that it hears
+    // the channels all the time.
+    ChatManager& chat = menu.GetObject().CreateChild("ChatManager").Add<ChatManager>();
     AddChatPanel(board, menu, chat);
     AddChatOutput(screen, chat);
     return chat;

@@ -67,8 +67,9 @@ void AddScoreboard(Widget& screen, Widget& board, GameMenuManager& menu, GameOve
     columns.flow.across = Align::Start;
     columns.motion = kPopIn;
 
-    // Beside the panel, which is mostly hidden, so that it hears the room all the time.
-    Object& holder = screen.GetObject().CreateChild("ScoreboardManager");
+    // Beside the canvases, which are hidden at times (behind the operator picker, for one), so that it hears
+    // the room all the time.
+    Object& holder = menu.GetObject().CreateChild("ScoreboardManager");
     ScoreboardManager& scoreboard = holder.Add<ScoreboardManager>([&](ScoreboardManager& manager) {
         manager.scoreboardTemplate = BuildRow;
         manager.scoreboardPanel = panel.GetObject();
