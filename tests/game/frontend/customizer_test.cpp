@@ -21,6 +21,7 @@
 #include "harness/game_client.h"
 #include "online/rooms/rooms_client.h"
 #include "support/logged_lines.h"
+#include "support/preview_look.h"
 
 namespace railhead {
 namespace {
@@ -40,20 +41,6 @@ SkinManager& Skins() {
 /// The last part of a value, which names the object that its template makes.
 std::string Made(std::string_view value) {
     return std::string(value.substr(value.rfind('/') + 1));
-}
-
-/// What the preview's model wears at the attach point of `key`: the name of the item there, or "".
-std::string Worn(std::string_view key) {
-    const Ref<Object> model = Skins().ShownModel();
-    if (!model) return "<no model>";
-    for (const SkinParent& point : model->Get<SkinReferences>()->parentList) {
-        if (point.key != key) continue;
-        for (const Object* child : point.parent->Children()) {
-            if (!child->IsDoomed()) return child->name;
-        }
-        return "";
-    }
-    return "<no attach point>";
 }
 
 std::string Look(std::string_view main, std::string_view hair, std::string_view facialHair = "",
@@ -102,7 +89,7 @@ protected:
         return player->Do([&] { return Skins().Previewed(key); });
     }
     std::string WornNow(std::string_view key) {
-        return player->Do([&] { return Worn(key); });
+        return player->Do([&] { return test::WornOnPreview(key); });
     }
     std::string ModelName() {
         return player->Do([] {

@@ -271,11 +271,8 @@ void SeatRiders(harness::GameClient& player) {
     services::AccountStore& store = player.GetCluster().Store();
     int rank = 0;
     for (const char* name : kNames) {
-        // A rider whom the tour has met already keeps the account that it plays on.
-        const std::optional<services::Account> met =
-            store.FindAccount(services::AccountKey::DisplayName, name);
-        const std::string id = met ? met->id : fmt::format("rider-{:02}", rank);
-        if (!met) store.PutAccount({.id = id, .created = {}, .displayName = name});
+        const std::string id = fmt::format("rider-{:02}", rank);
+        store.PutAccount({.id = id, .created = {}, .displayName = name});
         const int kills = 18'400 / (rank + 1) + 37 * (27 - rank);
         const std::pair<const char*, int> statistics[] = {
             {"Kills", kills},

@@ -22,6 +22,7 @@
 #include "online/rooms/rooms_client.h"
 #include "services/accounts/account_store.h"
 #include "support/logged_lines.h"
+#include "support/preview_look.h"
 
 namespace railhead {
 namespace {
@@ -32,20 +33,6 @@ using namespace skin_slots;
 
 PlayerProfileManager& Profile() {
     return *PlayerProfileManager::instance;
-}
-
-/// What the preview's model wears at the attach point of `key`: the name of the item there, or "".
-std::string Worn(std::string_view key) {
-    const Ref<Object> model = SkinManager::instance->ShownModel();
-    if (!model) return "<no model>";
-    for (const SkinParent& point : model->Get<SkinReferences>()->parentList) {
-        if (point.key != key) continue;
-        for (const Object* child : point.parent->Children()) {
-            if (!child->IsDoomed()) return child->name;
-        }
-        return "";
-    }
-    return "<no attach point>";
 }
 
 constexpr char kLasso[] = "back/Lasso_01";
@@ -209,7 +196,7 @@ TEST_F(Profiles, LateAnswersOfAnEarlierProfileAreDropped) {
     EXPECT_EQ(Shown(dusty), "Cole | 00 | Recruit\n<size=20>0+ wins</size> | - | -");
     game.Run(3s);
     EXPECT_EQ(Shown(dusty), "Cole | 02 | Recruit\n<size=20>0+ wins</size> | 3 | -");
-    EXPECT_NE(dusty.Do([] { return Worn(kHair); }), "Bowler_Hat_01");
+    EXPECT_NE(dusty.Do([] { return test::WornOnPreview(kHair); }), "Bowler_Hat_01");
 
     // Nor after the close: the stand keeps the own look.
     dusty.Device().Line().delay = 800ms;
@@ -217,7 +204,7 @@ TEST_F(Profiles, LateAnswersOfAnEarlierProfileAreDropped) {
     game.Run(100ms);
     dusty.Ui().Press("PlayerProfile/Close");
     game.Run(3s);
-    EXPECT_NE(dusty.Do([] { return Worn(kHair); }), "Bowler_Hat_01");
+    EXPECT_NE(dusty.Do([] { return test::WornOnPreview(kHair); }), "Bowler_Hat_01");
     EXPECT_FALSE(dusty.Ui().IsVisible("PlayerProfile/BetaTester"));
 }
 
@@ -229,17 +216,17 @@ TEST_F(Profiles, AnotherPlayersLookStartsFromTheDefaultAndTheOwnComesBack) {
     GameClient& dusty =
         Join("Dusty", {.records = {{"skin", SkinList{.list = {{.key = kBack, .val = kLasso}}}.Text()}}});
     game.Run(1s);
-    ASSERT_EQ(dusty.Do([] { return Worn(kBack); }), "Lasso_01");
+    ASSERT_EQ(dusty.Do([] { return test::WornOnPreview(kBack); }), "Lasso_01");
 
     OpenFromBoard(dusty, 1);
     game.Run(2s);
-    EXPECT_EQ(dusty.Do([] { return Worn(kHair); }), "Bowler_Hat_01");
-    EXPECT_EQ(dusty.Do([] { return Worn(kBack); }), "");
+    EXPECT_EQ(dusty.Do([] { return test::WornOnPreview(kHair); }), "Bowler_Hat_01");
+    EXPECT_EQ(dusty.Do([] { return test::WornOnPreview(kBack); }), "");
 
     dusty.Ui().Press("PlayerProfile/Close");
     game.Run(1s);
-    EXPECT_EQ(dusty.Do([] { return Worn(kBack); }), "Lasso_01");
-    EXPECT_NE(dusty.Do([] { return Worn(kHair); }), "Bowler_Hat_01");
+    EXPECT_EQ(dusty.Do([] { return test::WornOnPreview(kBack); }), "Lasso_01");
+    EXPECT_NE(dusty.Do([] { return test::WornOnPreview(kHair); }), "Bowler_Hat_01");
 }
 
 // A name from the history or the search: the level is fetched, and the buttons are those of the player.
