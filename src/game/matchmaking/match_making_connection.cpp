@@ -37,8 +37,7 @@ void ShowButton(const Ref<ui::Button>& button, bool shown) {
 }  // namespace
 
 bool MatchMaking::IsDeveloper() {
-    if (DeveloperSettings::instance && DeveloperSettings::instance->isDeveloper) return true;
-    return PlayFabManager::instance && PlayFabManager::instance->Record(records::kDeveloper) == "true";
+    return DeveloperSettings::instance && DeveloperSettings::instance->isDeveloper;
 }
 
 void MatchMaking::ShowDeveloperStatus(const std::string& status) {

@@ -22,6 +22,7 @@
 #include "engine/core/scene.h"
 #include "engine/view/vignette.h"
 #include "game/frontend/cosmetics/skin_manager.h"
+#include "game/frontend/developer/developer_settings.h"
 #include "game/frontend/menu/character_ui.h"
 #include "game/frontend/menu/main_menu.h"
 #include "game/frontend/menu/persistent_menu_manager.h"
@@ -31,6 +32,8 @@ namespace {
 
 /// Everything that lasts from the login to the logout.
 void BuildPersistentCanvas(Scene& scene) {
+    // Decided before the matchmaking's first connection, whose game version depends on it.
+    scene.Create("DeveloperSettings").Add<DeveloperSettings>();
     const Shell shell = BuildShell(scene.Create("PersistantCanvas"));
     BuildSettingsPage(shell);
     MenuManager& account = BuildAccountPage(shell);
@@ -52,8 +55,6 @@ void BuildPersistentCanvas(Scene& scene) {
 
     // The end of a match.
     BuildEndOfMatch(shell, account, stats);
-
-    // The developer's panel.
 }
 
 }  // namespace
