@@ -9,6 +9,7 @@
 #include "protocol/accounts/records.h"
 #include "services/accounts/account_store.h"
 #include "services/accounts/names.h"
+#include "services/accounts/sqlite/board_values.h"
 #include "services/accounts/sqlite/database.h"
 #include "services/accounts/sqlite/schema.h"
 
@@ -79,7 +80,15 @@ public:
         if (file != kInMemory) reader_.emplace(file, std::chrono::milliseconds(0));
     }
 
-    void Transact(Access access, const std::function<void()>& work) override { db_.Transact(access, work); }
+    void Transact(Access access, const std::function<void()>& work) override {
+        try {
+            db_.Transact(access, work);
+        } catch (...) {
+            // What the undone writes did to the held boards is undone with them.
+            boards_.ForgetAll();
+            throw;
+        }
+    }
 
     std::optional<Account> FindAccount(AccountKey key, const std::string& value) override {
         const auto where = [&](std::string_view column, const std::string& wanted) {
@@ -177,11 +186,19 @@ public:
     }
 
     void PutStatistic(const std::string& accountId, const std::string& name, std::int32_t value) override {
+        std::optional<std::int32_t> before;
+        if (boards_.Holds(name)) {
+            before =
+                db_.First([](const Row& row) { return row.Int(0); },
+                          "SELECT value FROM statistics WHERE account = ? AND name = ?", accountId, name);
+        }
         db_.Run("REPLACE INTO statistics VALUES (?, ?, ?)", accountId, name, value);
+        boards_.Change(name, before, value);
     }
 
     void ClearStatistic(const std::string& name) override {
         db_.Run("DELETE FROM statistics WHERE name = ?", name);
+        boards_.Forget(name);
     }
 
     std::vector<Score> Scores(const std::string& name, int first, int count) override {
@@ -192,12 +209,12 @@ public:
                        name, count, first);
     }
 
-    // Two plain ranges of the index: an OR in one count would be weighed on every entry that it passes.
+    // The higher values are counted in the held board; only the ties are counted along the index.
     int ScoresAhead(const std::string& name, const Score& score) override {
-        return static_cast<int>(
-            db_.Number("SELECT (SELECT count(*) FROM statistics WHERE name = ?1 AND value > ?2) + "
-                       "(SELECT count(*) FROM statistics WHERE name = ?1 AND value = ?2 AND account < ?3)",
-                       name, score.value, score.accountId));
+        const int higher = HeldBoard(name).CountAbove(name, score.value).value();
+        return higher + static_cast<int>(db_.Number(
+                            "SELECT count(*) FROM statistics WHERE name = ? AND value = ? AND account < ?",
+                            name, score.value, score.accountId));
     }
 
     // Walks the index from the entry itself, where an OFFSET would step over everything ahead of it.
@@ -302,7 +319,23 @@ public:
     }
 
 private:
+    /// The board's values, read again after another connection has written the file (a server's
+    /// subcommand, say).
+    BoardValues& HeldBoard(const std::string& name) {
+        if (const std::int64_t version = db_.Number("PRAGMA data_version"); version != dataVersion_) {
+            dataVersion_ = version;
+            boards_.ForgetAll();
+        }
+        if (!boards_.Holds(name)) {
+            boards_.Hold(name, db_.All([](const Row& row) { return row.Int(0); },
+                                       "SELECT value FROM statistics WHERE name = ?", name));
+        }
+        return boards_;
+    }
+
     Database db_;
+    BoardValues boards_;
+    std::int64_t dataVersion_ = -1;
     /// A connection of its own for FindAdmission: with a write-ahead log, readers never wait for the writer.
     std::optional<Database> reader_;
     std::mutex readerMutex_;
