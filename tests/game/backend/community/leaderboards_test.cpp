@@ -5,7 +5,9 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/backend/community/leaderboard_manager.h"
+#include "game/backend/community/player_profile_manager.h"
 #include "game/backend/gateway/play_fab_manager.h"
+#include "game/modes/history/combat_record_ui.h"
 #include "harness/game_client.h"
 #include "services/accounts/account_store.h"
 #include "support/logged_lines.h"
@@ -81,9 +83,10 @@ protected:
     harness::GameCluster game{{.logSink = log.Sink()}};
     std::unique_ptr<harness::UiDriver> ui;
 
+    GameClient* player_ = nullptr;
+
 private:
     int seated_ = 0;
-    GameClient* player_ = nullptr;
 };
 
 TEST_F(Leaderboards, AnEmptyBoardShowsItsPlaceholderAndAsksForNoOwnRow) {
@@ -246,6 +249,60 @@ TEST_F(Leaderboards, ABoardWaitsForItsFetchAndKeepsItsRowsWhenOneComesOrFails) {
     player.Device().HttpLine() = {};
     ui->Press("Leaderboard/Lifetime");
     EXPECT_THAT(Rows(), ElementsAre("#1 Calamity 00 30", "#2 Dusty 00 7"));
+}
+
+// However many have played: the board's top, the player's own row at its true place, and the profiles of
+// the first row and of the player's own, as the page and the profile show them.
+TEST_F(Leaderboards, BoardsAndProfilesAreRightWithNoneOneOrTenThousandOthers) {
+    constexpr int kOwnWins = 3'500;
+    for (const int others : {0, 1, 10'000}) {
+        SCOPED_TRACE(fmt::format("{} others", others));
+        harness::GameCluster crowd;
+        // Ties and gaps alike; ids in the order of the riders, all before any player's.
+        std::vector<int> wins;
+        crowd.Store().Transact(services::AccountStore::Access::Write, [&] {
+            for (int rider = 0; rider < others; ++rider) {
+                const std::string id = fmt::format("0-rider-{:05}", rider);
+                wins.push_back(others == 1 ? 6'250 : rider * 7 % 7'000);
+                crowd.Store().PutAccount(
+                    {.id = id, .created = {}, .displayName = fmt::format("Rider {}", rider)});
+                crowd.Store().PutStatistic(id, "Wins", wins.back());
+                crowd.Store().PutStatistic(id, "Rank", 1 + rider % 20);
+            }
+        });
+        GameClient& player =
+            crowd.AddPlayer({.name = "Dusty", .account = {.statistics = {{"Wins", kOwnWins}}}});
+        player_ = &player;
+        harness::UiDriver page = player.Ui();
+        page.Press("LeaderboardButton");
+        page.Press("Leaderboard/Wins");
+        crowd.Run(2s);
+
+        const int place =
+            1 + static_cast<int>(std::ranges::count_if(wins, [](int won) { return won >= kOwnWins; }));
+        const std::vector<std::string> rows = Rows();
+        ASSERT_EQ(rows.size(), static_cast<std::size_t>(std::min(20, others + 1) + (place > 20 ? 1 : 0)));
+        EXPECT_EQ(rows.back(), fmt::format("#{} Dusty 00 3.50K", place));
+        std::string first = "Dusty";
+        if (place > 1) {
+            const auto best = std::ranges::max_element(wins);
+            first = fmt::format("Rider {}", best - wins.begin());
+            EXPECT_EQ(rows.front(), fmt::format("#1 {} {:02} {:.2f}K", first, 1 + (best - wins.begin()) % 20,
+                                                *best / 1000.0));
+        }
+
+        page.Press("Leaderboard/Entry1");
+        crowd.Run(1s);
+        EXPECT_EQ(page.Read("PlayerProfile/Identity/Name"), first);
+        page.Press("PlayerProfile/Close");
+        page.Press(fmt::format("Leaderboard/Entry{}", place));
+        crowd.Run(1s);
+        EXPECT_EQ(page.Read("PlayerProfile/Identity/Name"), "Dusty");
+        EXPECT_EQ(
+            player.Do([] { return PlayerProfileManager::instance->combatRecordUI->winsText->ShownText(); }),
+            "3,500");
+        EXPECT_EQ(crowd.ErrorCount(), 0);
+    }
 }
 
 }  // namespace
