@@ -7,6 +7,7 @@
 #include "game/backend/gateway/play_fab_manager.h"
 #include "game/frontend/cosmetics/skin_manager.h"
 #include "game/matchmaking/player_ui.h"
+#include "game/modes/results/scoreboard_manager.h"
 #include "harness/road_to_match.h"
 #include "support/logged_lines.h"
 
@@ -66,8 +67,16 @@ TEST_F(ProfilesAroundAMatch, ARoomRowOpensAProfileWhichTheMatchClosesAndOneOpens
 
     // The match has no stand: the profile comes without a character.
     ASSERT_FALSE(anna.Do([] { return static_cast<bool>(SkinManager::instance); }));
-    // As a row of the scoreboard opens it.
-    anna.Do([&] { PlayerProfileManager::instance->SetPlayerProfile(name, "01", id); });
+    // A row of the scoreboard opens it.
+    anna.Ui().Press("Scoreboard");
+    ui::Button* scoreboardRow = anna.Do([&]() -> ui::Button* {
+        for (const Ref<ScoreboardUI>& board : anna.GetRuntime().FindAll<ScoreboardUI>()) {
+            if (board->PlayerId == id) return board->GetObject().Get<ui::Button>().Get();
+        }
+        return nullptr;
+    });
+    ASSERT_NE(scoreboardRow, nullptr) << name << " has no row on the scoreboard";
+    anna.Ui().Press(*scoreboardRow);
     road.Game().Run(1s);
     EXPECT_TRUE(anna.Ui().IsVisible("PlayerProfile"));
     EXPECT_EQ(anna.Ui().Read("PlayerProfile/Identity/Name"), name);
