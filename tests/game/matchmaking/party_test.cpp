@@ -263,7 +263,7 @@ protected:
 
 TEST_F(Party, NobodyIsStrandedWhenTheSearchIsBrokenOff) {
     enum class Step { WaitingForAnswers, InMatchRoom };
-    enum class Who { LeaderCancels, LeaderDrops, MemberDrops };
+    enum class Who { LeaderCancels, LeaderDrops, MemberCancels, MemberDrops };
     struct Case {
         const char* name;
         Step step;
@@ -271,8 +271,11 @@ TEST_F(Party, NobodyIsStrandedWhenTheSearchIsBrokenOff) {
     };
     const Case cases[] = {
         {"the leader cancels while its members answer", Step::WaitingForAnswers, Who::LeaderCancels},
+        {"the leader drops while its members answer", Step::WaitingForAnswers, Who::LeaderDrops},
+        {"the member drops while its leader waits for its answer", Step::WaitingForAnswers, Who::MemberDrops},
         {"the leader cancels in the match room", Step::InMatchRoom, Who::LeaderCancels},
         {"the leader drops in the match room", Step::InMatchRoom, Who::LeaderDrops},
+        {"the member cancels in the match room", Step::InMatchRoom, Who::MemberCancels},
         {"the member drops in the match room", Step::InMatchRoom, Who::MemberDrops},
     };
     for (const Case& test : cases) {
@@ -312,8 +315,26 @@ TEST_F(Party, NobodyIsStrandedWhenTheSearchIsBrokenOff) {
                 break;
             case Who::LeaderDrops:
                 leader.Device().Kill();
-                ASSERT_TRUE(cluster.RunUntil([&] { return OutOfAnyParty(member); }, 60s));
+                // Out of the party, or leading what is left of it in the party room.
+                ASSERT_TRUE(cluster.RunUntil(
+                    [&] {
+                        return OutOfAnyParty(member) ||
+                               (InPartyOf(member, member.PlayerId(), 1) && Playable(member));
+                    },
+                    60s))
+                    << Describe(member);
                 break;
+            case Who::MemberCancels: {
+                // Only the leader breaks off the party's search: the member's leave button is off, and its
+                // press changes nothing.
+                const std::string room = RoomOf(leader);
+                EXPECT_FALSE(member.Ui().Find<ui::Button>("LeaveMatchRoom").interactable);
+                member.Ui().Press("LeaveMatchRoom");
+                cluster.Run(10s);
+                EXPECT_EQ(RoomOf(member), room);
+                EXPECT_EQ(RoomOf(leader), room);
+                break;
+            }
             case Who::MemberDrops:
                 member.Device().Kill();
                 ASSERT_TRUE(cluster.RunUntil([&] { return InPartyOf(leader, leader.PlayerId(), 1); }, 60s));
