@@ -74,7 +74,8 @@ void AddIdentity(Widget& side, PlayerProfileManager& profile) {
     level.flow.across = Align::Centre;
     AddLabel(level, Tr("level_short"), Sized(kCaption, 24));
     profile.rankText = AddLabel(level, "00", Tinted(Sized(kHeading, 30), kBrass));
-    Text& beta = AddTag(top, Tr("profile_beta"), kOwnSide);
+    // The whole pill comes and goes, not only its words.
+    Widget& beta = *AddTag(top, Tr("profile_beta"), kOwnSide).ParentWidget();
     beta.GetObject().name = "BetaTester";
     profile.betaTester = beta.GetObject();
     beta.SetVisible(false);
@@ -85,7 +86,7 @@ void AddIdentity(Widget& side, PlayerProfileManager& profile) {
     Widget& own = AddColumn(grade, {.size = {0, kFit}, .grow = 1}, 6);
     AddLabel(own, Tr("profile_grade"), Sized(kSection, 22));
     profile.currentGradesText = AddLabel(own, {}, Sized(kName, 30), {.size = {kFit, 64}});
-    Text& bubble = AddTag(grade, Tr("profile_grade_reached"), kGood);
+    Widget& bubble = *AddTag(grade, Tr("profile_grade_reached"), kGood).ParentWidget();
     bubble.GetObject().name = "GradeReached";
     profile.currentGradeBubble = bubble.GetObject();
     Image& marker = AddIcon(grade, "star", 40, kBrass);
