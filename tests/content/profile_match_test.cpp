@@ -5,6 +5,7 @@
 #include "engine/ui/text.h"
 #include "game/backend/community/player_profile_manager.h"
 #include "game/backend/gateway/play_fab_manager.h"
+#include "game/common/scene_names.h"
 #include "game/frontend/cosmetics/skin_manager.h"
 #include "game/matchmaking/player_ui.h"
 #include "game/modes/results/scoreboard_manager.h"
@@ -80,8 +81,18 @@ TEST_F(ProfilesAroundAMatch, ARoomRowOpensAProfileWhichTheMatchClosesAndOneOpens
     road.Game().Run(1s);
     EXPECT_TRUE(anna.Ui().IsVisible("PlayerProfile"));
     EXPECT_EQ(anna.Ui().Read("PlayerProfile/Identity/Name"), name);
+    EXPECT_TRUE(anna.Ui().IsVisible("PlayerProfile/MatchBackdrop"));
     anna.Ui().Press("PlayerProfile/Close");
     EXPECT_FALSE(anna.Ui().IsVisible("PlayerProfile"));
+
+    // One left open goes with the match, and the menu shows the player's own look again.
+    anna.Ui().Press(*scoreboardRow);
+    road.Game().Run(1s);
+    ASSERT_TRUE(anna.Ui().IsVisible("PlayerProfile"));
+    ASSERT_TRUE(road.PlayToEnd());
+    anna.AwaitScene(scenes::kMatchMaking);
+    EXPECT_FALSE(anna.Ui().IsVisible("PlayerProfile"));
+    EXPECT_FALSE(anna.Do([] { return PlayerProfileManager::instance->profile; }));
 }
 
 }  // namespace

@@ -214,6 +214,9 @@ void BuildProfile(const Shell& shell) {
     Widget& screen = AddGroup(canvas, "PlayerProfile");
     screen.catches = Catches::Everything;
     profile.profileCanvas = screen.GetObject();
+    Image& backdrop = screen.Add<Image>("MatchBackdrop", {.anchor = kFill});
+    backdrop.tint = kSoot.WithAlpha(0.72f);
+    profile.matchBackdrop = backdrop.GetObject();
 
     Widget& side = AddColumn(
         screen, {.anchor = kAlongLeft, .size = {kSideWidth, kFit}, .margin = Edges(kScreenMargin)}, 16);

@@ -88,6 +88,8 @@ void PlayerProfileManager::OnCreate() {
 }
 
 void PlayerProfileManager::OnSceneLoaded(Scene& scene) {
+    // A profile opened in a match ends with it, rather than standing over the menu that follows.
+    if (profile) CloseProfileUI();
     if (scene.Name() != scenes::kLogin) return;
     GetObject().SetActive(false);
     GetObject().Destroy();
@@ -117,6 +119,7 @@ void PlayerProfileManager::Open(const std::string& playerName, const std::string
     Show(currentGradeBubble, false);
     Show(currentGradeMarker, false);
     if (gateway && combatRecordUI) gateway->GetPlayerStatistics(playerId, combatRecordUI);
+    Show(matchBackdrop, !SkinManager::instance);
     ShowCanvases(true);
     if (gateway && SkinManager::instance) gateway->GetPlayerProfileCharacterData(playerId);
     ClickFeedback();

@@ -45,6 +45,8 @@ public:
     // The screen. The main canvas fades out while the profile's is shown.
     Ref<ui::Canvas> mainCanvas;
     Ref<Object> profileCanvas;
+    /// Shades the match behind a profile opened there, where no stand fills the middle.
+    Ref<Object> matchBackdrop;
     Ref<CombatRecordUI> combatRecordUI;
     Ref<ui::Text> nameText;
     Ref<ui::Text> rankText;
