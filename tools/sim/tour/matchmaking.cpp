@@ -15,6 +15,7 @@
 #include "game/matchmaking/social/chat_manager.h"
 #include "game/matchmaking/voting/map_voting_manager.h"
 #include "game/modes/payload/payload_manager.h"
+#include "game/modes/results/scoreboard_manager.h"
 #include "harness/road_to_match.h"
 #include "online/rooms/rooms_client.h"
 #include "sim/tour/chapters.h"
@@ -53,6 +54,31 @@ void TourControlsEditor(Tour& tour, harness::GameCluster& game, harness::GameCli
     tour.Show(player, "controls_editor_moved");
     hand.Press("ResetControls");
     hand.Press("Done");
+    game.Run(0.5s);
+}
+
+/// The scoreboard over the match, and the profile that one of the other side's rows opens.
+void TourScoreboard(Tour& tour, harness::GameCluster& game, harness::GameClient& player) {
+    harness::UiDriver hand = player.Ui();
+    hand.Press("Scoreboard");
+    game.Run(0.5s);
+    tour.Show(player, "map_scoreboard");
+    const Team own = player.Do([] { return Rooms().LocalPlayer().GetTeam(); });
+    ui::Button* row = player.Do([&]() -> ui::Button* {
+        for (const Ref<ScoreboardUI>& board : player.GetRuntime().FindAll<ScoreboardUI>()) {
+            for (const Ref<RoomPlayer>& owner : Rooms().CurrentRoom().Players()) {
+                if (owner->UserId() == board->PlayerId && owner->GetTeam() != own)
+                    return board->GetObject().Get<ui::Button>().Get();
+            }
+        }
+        return nullptr;
+    });
+    if (!row) throw std::runtime_error("The scoreboard has no row of the other side");
+    hand.Press(*row);
+    game.Run(1s);
+    tour.Show(player, "map_profile");
+    hand.Press("PlayerProfile/Close");
+    hand.Press("CloseScoreboard");
     game.Run(0.5s);
 }
 
@@ -283,6 +309,7 @@ void TourRoom(Tour& tour) {
     game.Run(0.5s);
     tour.Show(player, "map");
     TourChat(tour, game, player, others);
+    TourScoreboard(tour, game, player);
     TourControlsEditor(tour, game, player);
     TourFight(tour, game, player, others);
     const Team own = player.Do([] { return Rooms().LocalPlayer().GetTeam(); });
