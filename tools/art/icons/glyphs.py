@@ -300,6 +300,34 @@ def _combat():
     }
 
 
+def _tipped_star(tips, outer, inner, ball):
+    """A sheriff's star: each point ends in a ball."""
+    balls = union(circle(*on_circle(12, 12, outer, 360 * index / tips), ball) for index in range(tips))
+    return star(tips, outer, inner, 0.3) | balls
+
+
+def _grades():
+    """The eleven grades' badges, plainer to grander; they are told apart by their colours as well."""
+    ring = circle(12, 12, 11) - circle(12, 12, 9.4)
+    laurel = union(circle(*on_circle(12, 12, 10.4, angle), 1.7) for angle in (196, 216, 236, 256, 104, 124, 144, 164))
+    crown = polygon((5.4, 6.6), (8.6, 9), (12, 4.4), (15.4, 9), (18.6, 6.6), (17.6, 11.4), (6.4, 11.4), rounding=0.4)
+    shield = polygon((12, 1.8), (21, 4.8), (20, 14), (12, 22.2), (4, 14), (3, 4.8))
+    badges = [
+        (circle(12, 12, 10) - circle(12, 12, 8.2)) | circle(12, 12, 3.2),
+        star(5, 10, 4.4, 0.5).move(0, 0.8),
+        ring | star(5, 7.6, 3.4, 0.4).move(0, 0.6),
+        _tipped_star(6, 9.4, 5.4, 1.6) - circle(12, 12, 2.4),
+        circle(12, 12, 11) - _tipped_star(6, 8.6, 4.8, 1.3),
+        _tipped_star(7, 10, 6, 1.5) - star(5, 4.4, 2, 0.2).move(0, 0.3),
+        shield - star(5, 5.6, 2.5, 0.3),
+        laurel | star(5, 8.2, 3.7, 0.4),
+        ring | _tipped_star(8, 7.8, 4.6, 1.1),
+        crown.move(0, -3.2) | _tipped_star(6, 6.4, 3.7, 1.1).move(0, 4.2),
+        laurel.move(0, 1) | crown.move(0, -4) | _tipped_star(6, 5.6, 3.2, 1).move(0, 4),
+    ]
+    return {f"grade_{grade:02}": badge for grade, badge in enumerate(badges)}
+
+
 def icons():
     """Every icon by name."""
-    return _navigation() | _status() | _social() | _rewards() | _combat()
+    return _navigation() | _status() | _social() | _rewards() | _combat() | _grades()

@@ -1,5 +1,7 @@
 #include "content/frontend/community/profile.h"
 
+#include <fmt/format.h>
+
 #include "content/frontend/canvas_order.h"
 #include "content/frontend/menu/shell.h"
 #include "engine/ui/dropdown.h"
@@ -207,6 +209,8 @@ void AddGradeRewards(const Dialog& dialog) {
 void BuildProfile(const Shell& shell) {
     Object& root = shell.managers.GetScene().Create("PlayerProfile");
     PlayerProfileManager& profile = root.Add<PlayerProfileManager>();
+    for (int grade = 0; grade < PlayerProfileManager::kGrades; ++grade)
+        profile.gradeSprites[grade] = fmt::format("icons/grade_{:02}", grade);
     ReportManager& reports = root.Add<ReportManager>();
     profile.mainCanvas = shell.menu.mainCanvas;
 

@@ -24,9 +24,7 @@ void ShowGrade(ui::Image& badge, int grade) {
     badge.tint = kGradeColours[index];
     if (!PlayerProfileManager::instance) return;
     const std::string& picture = PlayerProfileManager::instance->gradeSprites[index];
-    if (picture.empty()) return;
-    badge.picture = picture;
-    badge.tint = kWhite;
+    if (!picture.empty()) badge.picture = picture;
 }
 
 }  // namespace railhead

@@ -5,6 +5,7 @@
 #include "engine/core/object.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/backend/community/grade_badge.h"
 #include "game/backend/community/player_profile_manager.h"
 #include "game/backend/gateway/play_fab_manager.h"
 #include "game/frontend/dialogs/feedback_manager.h"
@@ -21,7 +22,6 @@ constexpr Colour kOnlineStatus = Colour::Hex(0x7CC24E);
 constexpr Colour kOfflineStatus{0.5f, 0.5f, 0.5f, 1};
 constexpr float kOnlineBarAlpha = 0.78f;
 constexpr float kOfflineBarAlpha = 0.4f;
-constexpr int kHighestGrade = 10;
 
 bool Has(const std::vector<std::string>& tags, std::string_view tag) {
     return std::ranges::find(tags, tag) != tags.end();
@@ -50,11 +50,12 @@ void FriendUI::SetFriendRank(std::string_view rank) {
     if (rankText) rankText->SetLiteral(rank);
 }
 
+std::string FriendUI::FriendGrade() const {
+    return gradeImage ? gradeImage->picture : std::string();
+}
+
 void FriendUI::SetFriendGrade(int grade) {
-    if (!gradeImage || !PlayerProfileManager::instance) return;
-    const auto index = static_cast<std::size_t>(std::clamp(grade, 0, kHighestGrade));
-    const std::string& picture = PlayerProfileManager::instance->gradeSprites[index];
-    if (!picture.empty()) gradeImage->picture = picture;
+    if (gradeImage) ShowGrade(*gradeImage, grade);
 }
 
 void FriendUI::IsOnline(bool online) {

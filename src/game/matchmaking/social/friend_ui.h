@@ -37,6 +37,8 @@ public:
     void SetFriendName(std::string_view name);
     std::string FriendRank() const;
     void SetFriendRank(std::string_view rank);
+    /// The picture of the friend's grade badge.
+    std::string FriendGrade() const;
     void SetFriendGrade(int grade);
     bool IsOnline() const { return isOnline; }
     void IsOnline(bool online);

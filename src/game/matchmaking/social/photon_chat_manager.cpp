@@ -134,7 +134,7 @@ void PhotonChatManager::SendInvite(const std::string& target, const std::string&
 }
 
 void PhotonChatManager::OnConnected() {
-    log::Info("Successfully connected to the chat");
+    log::Info("Successfully connected to Photon Chat");
     if (MatchMaking* lobby = Lobby(); lobby && lobby->lobbyPanel) lobby->lobbyPanel->SetActive(true);
     playerUserId = chatClient->UserId();
     if (!friendsUserIDs.empty()) chatClient->Watch(friendsUserIDs);
@@ -161,8 +161,9 @@ void PhotonChatManager::OnStatusUpdate(const std::string& user, int status) {
         row->second->IsOnline(status == ChatClient::kOnline);
         if (MatchMaking* lobby = Lobby()) lobby->OnFriendStatusUpdated(user, row->second->IsOnline());
     } else {
-        log::Info("Status of {}, who has no friend row", user);
+        log::Info("user not in activefriends");
     }
+    log::Info("status update");
 }
 
 void PhotonChatManager::OnGetMessages(const std::string& channelName) {

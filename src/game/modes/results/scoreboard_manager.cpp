@@ -8,6 +8,7 @@
 #include "engine/core/runtime.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/backend/community/grade_badge.h"
 #include "game/backend/community/player_profile_manager.h"
 #include "game/matchmaking/data_extensions.h"
 #include "online/rooms/rooms_client.h"
@@ -15,7 +16,6 @@
 namespace railhead {
 namespace {
 
-constexpr int kHighestGrade = 10;
 constexpr char kKillCountAnimation[] = "ScaleOut";
 
 int IntOf(const RoomPlayer& player, std::string_view key) {
@@ -47,10 +47,7 @@ void ScoreboardUI::UpdateScoreboardUI() {
 }
 
 void ScoreboardUI::SetGrade(int grade) {
-    if (!gradeImage || !PlayerProfileManager::instance) return;
-    const std::string& picture = PlayerProfileManager::instance->gradeSprites.at(
-        static_cast<std::size_t>(std::clamp(grade, 0, kHighestGrade)));
-    if (!picture.empty()) gradeImage->picture = picture;
+    if (gradeImage) ShowGrade(*gradeImage, grade);
 }
 
 void ScoreboardUI::SetTextColor(Colour colour) {

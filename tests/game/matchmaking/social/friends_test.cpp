@@ -7,6 +7,8 @@
 #include "game/matchmaking/social/friend_ui.h"
 #include "game/matchmaking/social/invitation_ui.h"
 #include "game/matchmaking/social/photon_chat_manager.h"
+#include "game/backend/community/player_profile_manager.h"
+#include "game/backend/gateway/play_fab_manager.h"
 #include "harness/game_client.h"
 #include "online/chat/chat_client.h"
 #include "online/rooms/rooms_client.h"
@@ -103,9 +105,16 @@ protected:
 
 TEST_F(Friends, TwoBecomeFriendsThroughTheirPagesAndSeeEachOtherComeAndGo) {
     GameClient& anna = game.AddPlayer({.name = "Anna"});
-    GameClient& ben = game.AddPlayer({.name = "Ben"});
+    GameClient& ben = game.AddPlayer({.name = "Ben", .account = {.statistics = {{"Wins", 600}}}});
     EXPECT_TRUE(anna.Do([] { return PhotonChatManager::instance->placeholder->IsActiveSelf(); }));
     BefriendThroughTheButtons(anna, ben);
+    // Ben's row wears the badge of his grade.
+    const FriendUI* bensRow = RowOf(anna, ben.PlayerId());
+    anna.Do([bensRow] {
+        const auto& badges = PlayerProfileManager::instance->gradeSprites;
+        EXPECT_EQ(bensRow->FriendGrade(), badges.at(PlayFabManager::GetGrade(600)));
+        EXPECT_NE(bensRow->FriendGrade(), badges.at(0));
+    });
     EXPECT_FALSE(ben.Ui().IsVisible("FriendsList/Friend/Accept"));
     EXPECT_FALSE(anna.Do([] { return PhotonChatManager::instance->placeholder->IsActiveSelf(); }));
 
