@@ -18,6 +18,7 @@ using Run = std::function<Json()>;
 Run BoardsBench(CLI::App& command);
 Run EngineBench(CLI::App& command);
 Run GameBench(CLI::App& command);
+Run MatchesBench(CLI::App& command);
 Run RenderBench(CLI::App& command);
 Run ServerBench(CLI::App& command);
 Run WidgetsBench(CLI::App& command);

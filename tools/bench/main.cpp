@@ -25,6 +25,8 @@ int main(int argc, char** argv) {
 
     add("game", "The real program with its host and bots, from launch on", GameBench);
 
+    add("matches", "Memory over many matches in a row of the whole game in one process", MatchesBench);
+
     add("boards", "Leaderboard requests to the accounts service over many stored accounts", BoardsBench);
 
     return RunProgram(app, argc, argv, [&] {
