@@ -53,7 +53,8 @@ void PlayerMove::OnCreate() {
 }
 
 void PlayerMove::Start() {
-    instance = this;
+    // A dummy's is steered from its start, and is nobody's avatar.
+    if (!ignore) instance = this;
     normalSpeed = maxSpeed;
     ultimateSpeed = kUltimateFactor * maxSpeed;
     topSpeed_ = normalSpeed;
@@ -188,7 +189,8 @@ void PlayerMove::Run() {
         PlayFoley(audio ? audio->weaponFoley2 : nullptr);
         isRunning = true;
     }
-    if (!readyToFire && !BotsManager::instance) Face(moveDirection);
+    // Whoever steers a bot or a dummy turns it with its navigation agent.
+    if (!readyToFire && !BotsManager::instance && !ignore) Face(moveDirection);
 }
 
 void PlayerMove::Halt() {
