@@ -36,8 +36,9 @@ constexpr int kTrainingOrder = 3;
 /// The tutorial's only operator: the first in the picker, the rifle.
 constexpr int kTutorialOperator = 0;
 constexpr float kExplanationWidth = 1480;
-constexpr Vec2 kHintCard{640, kFit};
-constexpr TextStyle kHintText = Sized(kParagraph, 28);
+constexpr Vec2 kHintCard{640, 332};
+constexpr TextStyle kHintText{.size = 28, .colour = kParchment, .smallest = 0.7f};
+constexpr float kHintLine = 52;
 constexpr std::array kStates{"Idle", "Attack", "Roam"};
 constexpr std::array kStateKeys{"training_idle", "training_attack", "training_roam"};
 /// The tutorial's targets, by the id that each reports.
@@ -101,18 +102,29 @@ void AddStatePanel(Widget& screen, DummyManager& manager) {
         manager, [&manager](int chosen) { manager.SwitchState(kStates[static_cast<std::size_t>(chosen)]); });
 }
 
+/// A line of the explanation: the key's name on a cap, or else an icon, and what it does.
+struct Hint {
+    const char* key;
+    std::string_view icon;
+    const char* text;
+};
+
 /// One side of the explanation: an icon, a heading and a line for each control.
 void AddHints(Widget& row, std::string name, std::string_view icon, const char* titleKey,
-              std::initializer_list<std::pair<const char*, const char*>> lines) {
+              std::initializer_list<Hint> lines) {
     Image& card = AddCard(row, std::move(name), {.size = kHintCard});
     card.flow = ColumnFlow(14, {28, 24});
     Widget& heading = AddRow(card, {}, 12, Align::Centre);
     AddIcon(heading, icon, 40, kBrass);
     AddLabel(heading, Tr(titleKey), kSection);
-    for (const auto& [key, text] : lines) {
-        Widget& line = AddRow(card, {.size = {kHintCard.x - 56, kFit}}, 16, Align::Centre);
-        if (*key) AddTag(line, Tr(key), kParchment);
-        AddLabel(line, Tr(text), kHintText, {.grow = 1});
+    for (const Hint& hint : lines) {
+        Widget& line = AddRow(card, {.size = {kHintCard.x - 56, kHintLine}}, 16, Align::Centre);
+        if (hint.key) {
+            AddTag(line, Tr(hint.key), kParchment);
+        } else {
+            AddIcon(line, hint.icon, 40, kBrass);
+        }
+        AddLabel(line, Tr(hint.text), kHintText, {.size = {kFit, kHintLine}, .grow = 1});
     }
 }
 
@@ -131,12 +143,14 @@ Ref<Object> AddExplanation(Widget& screen, ShootTutorial& tutorial) {
     Widget& row = AddRow(dialog.panel, {}, 32, Align::Centre);
     row.GetObject().SetSiblingIndex(dialog.buttons.GetObject().SiblingIndex());
     AddHints(row, "TouchHints", "user", "training_touch",
-             {{"", "training_touch_move"}, {"", "training_touch_aim"}, {"", "training_touch_buttons"}});
+             {{nullptr, "move", "training_touch_move"},
+              {nullptr, "target", "training_touch_aim"},
+              {nullptr, "roll", "training_touch_buttons"}});
     AddHints(row, "KeyboardHints", "settings", "training_keyboard",
-             {{"training_key_move", "training_move"},
-              {"training_key_aim", "training_aim"},
-              {"training_key_roll", "training_roll"},
-              {"training_key_tactical", "training_tactical"}});
+             {{"training_key_move", {}, "training_move"},
+              {"training_key_aim", {}, "training_aim"},
+              {"training_key_roll", {}, "training_roll"},
+              {"training_key_tactical", {}, "training_tactical"}});
     AddButton(dialog.buttons, "CloseControls", Tr("training_got_it"),
               {.tone = Tone::Primary, .icon = "check", .box = {.size = {420, kTouchSize}}})
         .Wire(tutorial, &ShootTutorial::CloseControlsUI);
@@ -153,13 +167,14 @@ struct Banner {
 Banner AddBanner(Widget& screen, std::string name, std::string_view icon, const char* titleKey,
                  const char* textKey) {
     Image& card =
-        AddPanel(screen, std::move(name), {.anchor = kTop, .position = {0, -120}, .size = {760, kFit}});
+        AddPanel(screen, std::move(name),
+                 {.anchor = kTopLeft, .position = {kScreenMargin, -kScreenMargin}, .size = {680, kFit}});
     card.flow = RowFlow(20, {28, 20});
     card.motion = kDropIn;
     AddIcon(card, icon, 64, kBrass);
     Widget& words = AddColumn(card, {.grow = 1}, 6);
     AddLabel(words, Tr(titleKey), kSection);
-    AddLabel(words, Tr(textKey), Wrapped(Sized(kBody, 30)), {.size = {600, kFit}});
+    AddLabel(words, Tr(textKey), Wrapped(Sized(kBody, 30)), {.size = {520, kFit}});
     return {card, words};
 }
 
@@ -170,7 +185,7 @@ TutorialScreens AddTutorialScreens(Widget& screen, ShootTutorial& tutorial) {
             .card.GetObject();
     const Banner done = AddBanner(screen, "TutorialObjectiveDone", "check", "training_objective_done",
                                   "training_objective_done_info");
-    Image& bar = AddBar(done.words, "ObjectiveDoneProgress", kBrass, {.size = {600, 16}});
+    Image& bar = AddBar(done.words, "ObjectiveDoneProgress", kBrass, {.size = {520, 16}});
     bar.fill = Fill::FromLeft;
     bar.fillAmount = 0;
     done.card.SetVisible(false);

@@ -80,8 +80,7 @@ MatchMaking& BuildMatchMaking(const Shell& shell) {
     AddNotices(column, matchMaking);
     AddPlay(column, matchMaking);
     matchMaking.StartTutorialButton =
-        AddButton(shell.home.tutorialOffer, "StartTutorial", Tr("training_start_tutorial"),
-                  {.tone = Tone::Primary, .icon = "play"})
+        AddButton(shell.home.tutorialOffer, "StartTutorial", Tr("training_start_tutorial"), {.icon = "play"})
             .Wire(matchMaking, &MatchMaking::TutorialPlay);
     matchMaking.lobbyPanel = column.GetObject();
 

@@ -3,16 +3,20 @@
 #include <algorithm>
 
 #include "engine/core/runtime.h"
+#include "engine/core/scenes.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "game/backend/gateway/record_keys.h"
+#include "game/frontend/developer/developer_settings.h"
 #include "game/frontend/menu/persistent_menu_manager.h"
 #include "game/frontend/menu/visibility.h"
 #include "game/frontend/pickers/weapon_selection_manager.h"
 #include "game/match/game_manager.h"
+#include "game/match/player/photon_transform_view_player.h"
 #include "game/match/player/player_health.h"
 #include "game/matchmaking/match_making.h"
 #include "game/modes/results/game_over.h"
+#include "game/modes/training/assault_rifle_dummy.h"
 #include "game/modes/training/dummy.h"
 #include "game/modes/training/shoot_tutorial.h"
 #include "harness/game_client.h"
@@ -110,8 +114,21 @@ TEST_F(Tutorial, ANewPlayerFinishesItByWhatItShowsAndIsNotOfferedItAgain) {
     EXPECT_EQ(game.ErrorCount(), 0);
 }
 
-TEST_F(Tutorial, TheEndOfItsMatchCountsFiveSecondsDownWithoutTheEndScreens) {
+TEST_F(Tutorial, TheRollHintShowsAMomentAfterTheZoneIsEnteredAndTheEndOfItsMatchCountsFiveSecondsDown) {
     Enter();
+    const auto teleport = [&](Vec3 to) {
+        player.Do(
+            [&] { GameManager::instance->localPlayer->Get<PhotonTransformViewPlayer>()->Teleport(to); });
+    };
+    teleport({0, 5, -3});
+    game.Run(0.2s);
+    EXPECT_FALSE(player.Ui().IsVisible("DoubleTap"));
+    game.Run(0.2s);
+    EXPECT_TRUE(player.Ui().IsVisible("DoubleTap"));
+    teleport({0, 5, -6});
+    game.Run(0.1s);
+    EXPECT_FALSE(player.Ui().IsVisible("DoubleTap"));
+
     player.Do([] { GameOver::instance->StartGameOver("Blue"); });
     game.Run(2s);
     EXPECT_TRUE(player.Ui().IsVisible("TutorialObjectiveDone"));
@@ -126,6 +143,33 @@ TEST_F(Tutorial, TheEndOfItsMatchCountsFiveSecondsDownWithoutTheEndScreens) {
     ASSERT_TRUE(game.RunUntil([&] { return BackInConnectedMenu(); }, 20s));
     EXPECT_TRUE(game.RunUntil([&] { return StoredTutorial() == "true"; }));
     EXPECT_EQ(game.ErrorCount(), 0);
+}
+
+TEST(PracticeFromTheMenu, OpensTheTrainingGroundOrForADeveloperTheRange) {
+    for (const bool developer : {false, true}) {
+        SCOPED_TRACE(developer ? "developer" : "player");
+        harness::GameCluster game;
+        harness::GameClient& player = game.AddPlayer({.account = {.developer = developer}});
+        // The account's mark, as the developer panel takes it at login.
+        if (developer) {
+            player.Do([] {
+                if (!DeveloperSettings::instance)
+                    Runtime::Current().GetScenes().Persistent().Create("Developer").Add<DeveloperSettings>();
+                DeveloperSettings::instance->isDeveloper = true;
+            });
+        }
+        ASSERT_TRUE(
+            game.RunUntil([&] { return player.Ui().Find<ui::Button>("PracticeButton").interactable; }));
+        player.Ui().Press("PracticeButton");
+        player.Ui().Press("PopUp/Confirm");
+        player.AwaitScene(developer ? "Range" : "WesternTraining", 30s);
+        ASSERT_TRUE(game.RunUntil([&] { return player.Ui().IsVisible("WeaponSelection/AssaultRifle"); }));
+        player.Ui().Press("WeaponSelection/AssaultRifle");
+        game.Run(1s);
+        EXPECT_TRUE(player.Ui().IsVisible("DummyStatePanel/Attack"));
+        EXPECT_FALSE(player.Do([] { return Runtime::Current().FindAll<AssaultRifleDummy>().empty(); }));
+        EXPECT_EQ(game.ErrorCount(), 0);
+    }
 }
 
 }  // namespace
