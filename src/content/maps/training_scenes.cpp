@@ -35,8 +35,8 @@ constexpr int kFirstDummySceneId = 10;
 constexpr int kTrainingOrder = 3;
 /// The tutorial's only operator: the first in the picker, the rifle.
 constexpr int kTutorialOperator = 0;
-constexpr float kExplanationWidth = 1480;
-constexpr Vec2 kHintCard{640, 332};
+constexpr float kExplanationWidth = 1640;
+constexpr Vec2 kHintCard{720, 332};
 constexpr TextStyle kHintText{.size = 28, .colour = kParchment, .smallest = 0.7f};
 constexpr float kHintLine = 52;
 constexpr std::array kStates{"Idle", "Attack", "Roam"};

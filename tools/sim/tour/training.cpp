@@ -1,4 +1,6 @@
 #include "engine/core/runtime.h"
+#include "engine/core/scenes.h"
+#include "game/frontend/developer/developer_settings.h"
 #include "game/match/game_manager.h"
 #include "game/match/player/photon_transform_view_player.h"
 #include "game/match/player/player_health.h"
@@ -93,11 +95,35 @@ void TourPractice(Tour& tour) {
     tour.Show(player, "practice_dummy_down");
 }
 
+/// The developers' range, which their practice opens.
+void TourRange(Tour& tour) {
+    harness::GameCluster game(tour.Stage());
+    harness::GameClient& player = game.AddPlayer(tour.Player("Dusty", {.developer = true}));
+    player.Do([] {
+        if (!DeveloperSettings::instance)
+            Runtime::Current().GetScenes().Persistent().Create("Developer").Add<DeveloperSettings>();
+        DeveloperSettings::instance->isDeveloper = true;
+    });
+    Await(
+        game, [&] { return player.Ui().IsVisible("PracticeButton"); }, "no practice button");
+    game.Run(2s);
+    player.Ui().Press("PracticeButton");
+    player.Ui().Press("PopUp/Confirm");
+    player.AwaitScene("Range", 30s);
+    Await(
+        game, [&] { return player.Ui().IsVisible("WeaponSelection/AssaultRifle"); }, "no operator picker");
+    player.Ui().Press("WeaponSelection/AssaultRifle");
+    player.Do([] { Own().Get<PhotonTransformViewPlayer>()->Teleport({0, 5, -6}); });
+    game.Run(1.5s);
+    tour.Show(player, "practice_range");
+}
+
 }  // namespace
 
 void TourTraining(Tour& tour) {
     TourTutorial(tour);
     TourPractice(tour);
+    TourRange(tour);
 }
 
 }  // namespace railhead::sim
