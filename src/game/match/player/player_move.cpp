@@ -53,8 +53,7 @@ void PlayerMove::OnCreate() {
 }
 
 void PlayerMove::Start() {
-    // A dummy's is steered from its start, and is nobody's avatar.
-    if (!ignore) instance = this;
+    instance = this;
     normalSpeed = maxSpeed;
     ultimateSpeed = kUltimateFactor * maxSpeed;
     topSpeed_ = normalSpeed;
