@@ -168,13 +168,13 @@ Banner AddBanner(Widget& screen, std::string name, std::string_view icon, const 
                  const char* textKey) {
     Image& card =
         AddPanel(screen, std::move(name),
-                 {.anchor = kTopLeft, .position = {kScreenMargin, -kScreenMargin}, .size = {680, kFit}});
+                 {.anchor = kTopLeft, .position = {kScreenMargin, -kScreenMargin}, .size = {620, kFit}});
     card.flow = RowFlow(20, {28, 20});
     card.motion = kDropIn;
     AddIcon(card, icon, 64, kBrass);
     Widget& words = AddColumn(card, {.grow = 1}, 6);
     AddLabel(words, Tr(titleKey), kSection);
-    AddLabel(words, Tr(textKey), Wrapped(Sized(kBody, 30)), {.size = {520, kFit}});
+    AddLabel(words, Tr(textKey), Wrapped(Sized(kBody, 30)), {.size = {460, kFit}});
     return {card, words};
 }
 
@@ -185,7 +185,7 @@ TutorialScreens AddTutorialScreens(Widget& screen, ShootTutorial& tutorial) {
             .card.GetObject();
     const Banner done = AddBanner(screen, "TutorialObjectiveDone", "check", "training_objective_done",
                                   "training_objective_done_info");
-    Image& bar = AddBar(done.words, "ObjectiveDoneProgress", kBrass, {.size = {520, 16}});
+    Image& bar = AddBar(done.words, "ObjectiveDoneProgress", kBrass, {.size = {460, 16}});
     bar.fill = Fill::FromLeft;
     bar.fillAmount = 0;
     done.card.SetVisible(false);
