@@ -24,6 +24,7 @@
 #include "game/modes/training/assault_rifle_dummy.h"
 #include "game/modes/training/dummy.h"
 #include "game/modes/training/dummy_manager.h"
+#include "game/modes/training/shoot_tutorial.h"
 #include "harness/road_to_match.h"
 
 namespace railhead::test {
@@ -340,6 +341,41 @@ TEST_F(ShootingDummies, ATargetThatGoesDuringTheReactionOrWhileAimedAtIsNoTarget
     // A name it does not know leaves them as they are.
     Do([] { DummyManager::instance->SwitchState("Dance"); });
     EXPECT_EQ(Do([] { return DummyManager::instance->masterState; }), AssaultRifleDummy::State::Attack);
+}
+
+}  // namespace
+}  // namespace railhead::test
+
+namespace railhead::test {
+namespace {
+
+TEST(TutorialSteps, TheFirstTwoTargetsCompleteAStepWhichLeadsOnToTheNextSceneAndLaterKillsCountAgain) {
+    OneRoom room(1, {.maxPlayers = 1}, GameRegistry());
+    room.GiveTitleData();
+    StartMatch(room, std::array{Team::Blue}, "Tutorial1");
+    room.cluster.Run(1s);
+    const auto done = [&] {
+        return room[0].Do([] { return ShootTutorial::instance->TutorialObjectiveDone->IsActive(); });
+    };
+    room[0].Do([] {
+        ShootTutorial::instance->nextScene = "WesternTraining";
+        ShootTutorial::instance->CloseControlsUI();
+        ShootTutorial::instance->Dummy3Killed();
+    });
+    room.cluster.Run(0.5s);
+    EXPECT_FALSE(done());
+    room[0].Do([] { ShootTutorial::instance->Dummy1Killed(); });
+    EXPECT_FALSE(done());
+    room[0].Do([] { ShootTutorial::instance->Dummy2Killed(); });
+    EXPECT_TRUE(done());
+    room.cluster.Run(2s);
+    // Another kill starts the count over.
+    room[0].Do([] { ShootTutorial::instance->Dummy1Killed(); });
+    room.cluster.Run(2s);
+    EXPECT_EQ(room[0].Do([] { return Runtime::Current().GetScenes().Active().Name(); }), "Tutorial1");
+    room.Await([&] {
+        return room[0].Do([] { return Runtime::Current().GetScenes().Active().Name() == "WesternTraining"; });
+    });
 }
 
 }  // namespace
