@@ -312,6 +312,29 @@ TEST_F(ShootingDummies, TheirPanelSendsThemToAttackToRoamAndToStandWithoutHarmin
     for (std::size_t i = 0; i < still.size(); ++i) EXPECT_LT(glm::distance(still[i], halted[i]), 0.05f) << i;
 }
 
+TEST_F(ShootingDummies, FallToTheRifleWhetherTheyStandAttackOrRoam) {
+    for (const char* state : {"Idle", "Attack", "Roam"}) {
+        SCOPED_TRACE(state);
+        const Ref<AssaultRifleDummy> shooter = Shooters().front();
+        const Ref<Dummy> dummy = Do([&] { return shooter->dummy; });
+        room.Await([&] { return !Dead(dummy); }, 6s);
+        StandAt(PositionOf(dummy) - Vec3(0, 0, 4));
+        Hand().Press(state);
+        harness::UiDriver hand = Hand();
+        const Vec2 centre = hand.Find<ui::Widget>("LookStick/Base").ScreenRect().Centre();
+        hand.Down(centre);
+        // The thumb follows the dummy as it moves.
+        for (int look = 0; look < 80 && !Dead(dummy); ++look) {
+            const Vec3 way = Normalized(Flat(PositionOf(dummy) - Do([] { return Own().Position(); })));
+            hand.Move(centre + Vec2(way.x, way.z) * 150.0f);
+            room.cluster.Run(0.1s);
+        }
+        hand.Up(centre);
+        EXPECT_TRUE(Dead(dummy));
+        room.cluster.Run(0.2s);
+    }
+}
+
 TEST_F(ShootingDummies, ATargetThatGoesDuringTheReactionOrWhileAimedAtIsNoTarget) {
     StandAt({0, 5, -14});
     Do([] { DummyManager::instance->SwitchState("Attack"); });
