@@ -3,6 +3,7 @@
 #include "content/actors/character.h"
 #include "content/frontend/menu/menu_scene.h"
 #include "content/maps/map_scene.h"
+#include "content/maps/training_scenes.h"
 #include "content/match/effects/pooled_effects.h"
 #include "content/match/effects/tethers.h"
 #include "content/match/hud/combat_feedback.h"
@@ -36,6 +37,9 @@ Registry MakeRegistry() {
     // Maps.
     registry.AddScene(scenes::kWestland, BuildWestlandScene);
     registry.AddScene(scenes::kRedGulch, BuildRedGulchScene);
+    registry.AddScene(scenes::kTutorial, BuildTutorialScene);
+    registry.AddScene(scenes::kWesternTraining, BuildWesternTrainingScene);
+    registry.AddScene(scenes::kRange, BuildRangeScene);
 
     // Operators and their looks.
     RegisterOperators(registry);

@@ -53,7 +53,10 @@ void AddNotices(Widget& column, MatchMaking& matchMaking) {
 }
 
 void AddPlay(Widget& column, MatchMaking& matchMaking) {
-    // PENDING(training): the practice button comes with the training map that it leads to.
+    Button& practice = AddButton(column, "PracticeButton", Tr("practice"),
+                                 {.icon = "target", .box = {.size = {kFit, kTouchSize}}});
+    matchMaking.practiceButton = practice.Wire(matchMaking, &MatchMaking::TrainingPlayPopUp);
+    practice.interactable = false;
 
     Button& play = AddButton(column, "PlayButton", Tr("play"),
                              {.tone = Tone::Primary, .icon = "play", .box = {.size = {kFit, kPlayHeight}}});
@@ -76,6 +79,9 @@ MatchMaking& BuildMatchMaking(const Shell& shell) {
     Widget& column = shell.home.play;
     AddNotices(column, matchMaking);
     AddPlay(column, matchMaking);
+    matchMaking.StartTutorialButton =
+        AddButton(shell.home.tutorialOffer, "StartTutorial", Tr("training_start_tutorial"), {.icon = "play"})
+            .Wire(matchMaking, &MatchMaking::TutorialPlay);
     matchMaking.lobbyPanel = column.GetObject();
 
     BuildRoomScreen(shell, matchMaking);

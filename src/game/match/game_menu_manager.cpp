@@ -9,6 +9,7 @@
 #include "game/match/audio/vibrations_manager.h"
 #include "game/match/game_manager.h"
 #include "game/matchmaking/match_making.h"
+#include "game/modes/training/shoot_tutorial.h"
 
 namespace railhead {
 namespace {
@@ -54,8 +55,10 @@ void GameMenuManager::OpenSecondarySelection() {
 
 void GameMenuManager::ToggleGameCanvas(bool toggle) {
     Show(touchCanvas, toggle);
-    // The tutorial's controls screen keeps the match canvas hidden; there is no tutorial scene yet.
-    if (mainCanvas) mainCanvas->SetVisible(toggle);
+    // The tutorial's controls screen keeps the match canvas hidden.
+    const ShootTutorial* tutorial = ShootTutorial::instance.Get();
+    const bool explaining = tutorial && IsShown(tutorial->ControlsUI);
+    if (mainCanvas) mainCanvas->SetVisible(toggle && !explaining);
 }
 
 void GameMenuManager::ToggleSettings() {

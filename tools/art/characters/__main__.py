@@ -9,6 +9,7 @@ from kit.png import write_png
 
 from .cast import CHARACTERS
 from .clips import all_clips
+from .dummies import DUMMIES
 from .items import ITEMS
 from .pictures import pictures
 from .rig import skeleton
@@ -17,7 +18,7 @@ from .rig import skeleton
 def main(output):
     models = Path(output) / "models"
     write_glb(models / "characters/clips.glb", skeleton("Rig"), all_clips())
-    for character in CHARACTERS:
+    for character in CHARACTERS + DUMMIES:
         write_glb(models / f"characters/{character.__name__}.glb", character())
     for item in ITEMS:
         write_glb(models / f"items/{item.__name__}.glb", Node(item.__name__, item()))

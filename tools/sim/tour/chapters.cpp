@@ -12,6 +12,8 @@ std::vector<Chapter> Chapters() {
 
     // Rooms and matches.
     chapters.push_back({"matchmaking", TourMatchmaking});
+    // The tutorial and practice.
+    chapters.push_back({"training", TourTraining});
 
     return chapters;
 }

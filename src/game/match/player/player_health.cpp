@@ -28,6 +28,7 @@
 #include "game/match/player/player_move.h"
 #include "game/match/player/player_shield.h"
 #include "game/match/ultimate_manager.h"
+#include "game/modes/training/dummy.h"
 #include "game/weapons/flame/fire.h"
 #include "online/rooms/rooms_client.h"
 
@@ -71,6 +72,7 @@ void PlayerHealth::OnCreate() {
             currentHealth = maxHealth;
         }
     }
+    if (GetObject().Get<Dummy>()) dummy = true;
     if (dummy) currentHealth = maxHealth;
     UpdateHealthBar();
 }
@@ -106,8 +108,11 @@ void PlayerHealth::TakeDamage(float amount, std::uint8_t weapon, Vec3 direction,
         if (!shield && weapon == weapon_bytes::kFlame) Call<&PlayerHealth::_SetOnFire>(Target::All, local, 0);
         if (!shield && weapon == weapon_bytes::kUltimateFlame)
             Call<&PlayerHealth::_SetOnFire>(Target::All, local, 1);
-        // A training dummy keeps its own count, and its owner is told nothing.
-        // PENDING(training): the count of the dummy on the client that controls it takes the hit here.
+        // A training dummy keeps its own count, on the client that controls it; its owner is told nothing.
+        if (dummy && IsMine()) {
+            if (const Ref<Dummy> target = GetObject().Get<Dummy>())
+                target->DamageDummy(hit, weapon, LocalActor());
+        }
         if (!dummy) {
             if (shield) {
                 Call<&PlayerHealth::_TakeShieldDamage>(Target::Owner, hit, weapon, LocalActor(), hitpoint,

@@ -17,6 +17,7 @@
 #include "game/matchmaking/match_making.h"
 #include "game/modes/payload/payload_manager.h"
 #include "game/modes/pickups/alpha_drop.h"
+#include "game/modes/training/tutorial_manager.h"
 #include "game/weapons/stations/heal_tether.h"
 #include "game/weapons/stations/mini_replenisher.h"
 #include "game/weapons/stations/replenisher.h"
@@ -92,6 +93,8 @@ void PlayerManager::OnTriggerEnter(Collider& other) {
         }
     }
     if (IsMine() && Tagged(volume, tags::kMapBounds) && playerMove) playerMove->IsOutOfBounds(false);
+    if (IsMine() && Tagged(volume, tags::kDoubleTap) && TutorialManager::instance)
+        TutorialManager::instance->StartDoubleTap();
 }
 
 void PlayerManager::OnTriggerStay(Collider& other) {
@@ -107,6 +110,8 @@ void PlayerManager::OnTriggerExit(Collider& other) {
         LeaveStations([&](const Collider& zone) { return &zone == &other; });
     if (Tagged(volume, tags::kCart)) ExitCartTether();
     if (IsMine() && Tagged(volume, tags::kMapBounds) && playerMove) playerMove->IsOutOfBounds(true);
+    if (IsMine() && Tagged(volume, tags::kDoubleTap) && TutorialManager::instance)
+        TutorialManager::instance->StopDoubleTap();
 }
 
 void PlayerManager::EnterCart(Collider& zone) {

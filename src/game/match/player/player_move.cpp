@@ -188,7 +188,8 @@ void PlayerMove::Run() {
         PlayFoley(audio ? audio->weaponFoley2 : nullptr);
         isRunning = true;
     }
-    if (!readyToFire && !BotsManager::instance) Face(moveDirection);
+    // Whoever steers a bot or a dummy turns it with its navigation agent.
+    if (!readyToFire && !BotsManager::instance && !ignore) Face(moveDirection);
 }
 
 void PlayerMove::Halt() {

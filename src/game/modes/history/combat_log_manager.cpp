@@ -4,6 +4,8 @@
 #include "engine/core/runtime.h"
 #include "game/backend/gateway/play_fab_manager.h"
 #include "game/backend/gateway/record_keys.h"
+#include "game/frontend/menu/persistent_menu_manager.h"
+#include "game/frontend/menu/visibility.h"
 #include "game/modes/history/combat_log_ui.h"
 
 namespace railhead {
@@ -48,8 +50,10 @@ void CombatLogManager::Load() {
         }
         SetPlaceholder(activeCombatLogs.empty());
     }
-    // PENDING(training): a newcomer with no history and the tutorial not done is offered the tutorial here,
-    // once the tutorial that the offer leads to exists.
+    // A newcomer who has not done the tutorial is offered it.
+    const std::optional<std::string> tutorial = gateway->Record(records::kTutorial);
+    if (activeCombatLogs.empty() && (!tutorial || *tutorial == "false") && PersistentMenuManager::instance)
+        Show(PersistentMenuManager::instance->WelcomePanel2, true);
 }
 
 void CombatLogManager::AddCombatLog(std::string outcome, UtcTime dateTime, float gameTime,

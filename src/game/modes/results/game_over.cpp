@@ -17,6 +17,7 @@
 #include "game/match/game_manager.h"
 #include "game/match/game_menu_manager.h"
 #include "game/matchmaking/match_making.h"
+#include "game/modes/training/shoot_tutorial.h"
 #include "online/rooms/rooms_client.h"
 
 namespace railhead {
@@ -28,6 +29,7 @@ constexpr char kEnded[] = "1";
 constexpr float kScoreboardWait = 3;
 constexpr float kStatisticsWait = 5;
 constexpr float kMenuWait = 10;
+constexpr float kTutorialCountdown = 5;
 constexpr float kBannerDelay = 0.5f;
 constexpr float kRowInterval = 0.3f;
 constexpr float kMusicFade = 1;
@@ -79,8 +81,13 @@ void GameOver::StartGameOver(const std::string& winningTeam) {
     if (gameOver) return;
     gameOver = true;
     if (GameManager::instance) GameManager::instance->isActive = false;
-    StartRoutine(WalkScreens());
-    StartRoutine(ShowBanner());
+    // The tutorial counts down to its next step in place of the end screens.
+    if (ShootTutorial* tutorial = ShootTutorial::instance.Get()) {
+        tutorial->CountdownToNextScene(kTutorialCountdown);
+    } else {
+        StartRoutine(WalkScreens());
+        StartRoutine(ShowBanner());
+    }
 
     if (Rooms().InRoom() && !Rooms().CurrentRoom().HasProperty(kEndedProperty))
         Rooms().CurrentRoom().SetProperty(kEndedProperty, kEnded);
