@@ -67,11 +67,30 @@ TEST(Monkey, AnHourOfRandomTappingLeavesNoErrorAndNothingStuck) {
             enteredScene = game.Now();
             ++scenesEntered[scene];
         }
-        const bool inMap = scene != scenes::kMatchMaking && scene != scenes::kLogin &&
-                           scene != scenes::kStartup && scene != scenes::kLanguage &&
-                           scene != scenes::kPreload && scene != scenes::kPromo;
-        ASSERT_FALSE(inMap && game.Now() - enteredScene > kLongestStayInAMap)
+        const bool inMatch = scene == scenes::kWestland || scene == scenes::kRedGulch;
+        ASSERT_FALSE(inMatch && game.Now() - enteredScene > kLongestStayInAMap)
             << "a match in " << scene << " that doesn't end";
+        // Practice lasts as long as one likes; after a long while the monkey leaves it as a person would.
+        const bool inPractice = scene == scenes::kWesternTraining || scene == scenes::kRange;
+        if (inPractice && game.Now() - enteredScene > kLongestStayInAMap) {
+            // Whatever is open in the way is closed first.
+            for (int attempt = 0; attempt < 6; ++attempt) {
+                try {
+                    hand.Press("MatchSettings");
+                    hand.Press("LeaveMatch");
+                    hand.Press("PopUp/Confirm");
+                    break;
+                } catch (const std::runtime_error&) {
+                    if (hand.IsVisible("CloseScoreboard"))
+                        hand.Press("CloseScoreboard");
+                    else
+                        hand.PressKey(Key::Escape);
+                    game.Run(0.5s);
+                }
+            }
+            monkey.AwaitScene(scenes::kMatchMaking, 30s);
+            continue;
+        }
 
         const int roll = random.Range(0, 100);
         if (roll < 70 && !buttons.empty()) {

@@ -150,14 +150,7 @@ TEST(PracticeFromTheMenu, OpensTheTrainingGroundOrForADeveloperTheRange) {
         SCOPED_TRACE(developer ? "developer" : "player");
         harness::GameCluster game;
         harness::GameClient& player = game.AddPlayer({.account = {.developer = developer}});
-        // The account's mark, as the developer panel takes it at login.
-        if (developer) {
-            player.Do([] {
-                if (!DeveloperSettings::instance)
-                    Runtime::Current().GetScenes().Persistent().Create("Developer").Add<DeveloperSettings>();
-                DeveloperSettings::instance->isDeveloper = true;
-            });
-        }
+        ASSERT_EQ(player.Do([] { return DeveloperSettings::instance->isDeveloper; }), developer);
         ASSERT_TRUE(
             game.RunUntil([&] { return player.Ui().Find<ui::Button>("PracticeButton").interactable; }));
         player.Ui().Press("PracticeButton");

@@ -1,6 +1,5 @@
 #include "engine/core/runtime.h"
 #include "engine/core/scenes.h"
-#include "game/frontend/developer/developer_settings.h"
 #include "game/match/game_manager.h"
 #include "game/match/player/photon_transform_view_player.h"
 #include "game/match/player/player_health.h"
@@ -99,11 +98,6 @@ void TourPractice(Tour& tour) {
 void TourRange(Tour& tour) {
     harness::GameCluster game(tour.Stage());
     harness::GameClient& player = game.AddPlayer(tour.Player("Dusty", {.developer = true}));
-    player.Do([] {
-        if (!DeveloperSettings::instance)
-            Runtime::Current().GetScenes().Persistent().Create("Developer").Add<DeveloperSettings>();
-        DeveloperSettings::instance->isDeveloper = true;
-    });
     Await(
         game, [&] { return player.Ui().IsVisible("PracticeButton"); }, "no practice button");
     game.Run(2s);
