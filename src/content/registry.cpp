@@ -2,6 +2,7 @@
 
 #include "content/actors/character.h"
 #include "content/frontend/menu/menu_scene.h"
+#include "content/maps/flag_scene.h"
 #include "content/maps/map_scene.h"
 #include "content/match/effects/pooled_effects.h"
 #include "content/match/effects/tethers.h"
@@ -36,6 +37,7 @@ Registry MakeRegistry() {
     // Maps.
     registry.AddScene(scenes::kWestland, BuildWestlandScene);
     registry.AddScene(scenes::kRedGulch, BuildRedGulchScene);
+    registry.AddScene(scenes::kWestlandCtf, BuildWestlandCtfScene);
 
     // Operators and their looks.
     RegisterOperators(registry);

@@ -118,4 +118,7 @@ def death_drop():
     return Node("DeathDrop", badge.glow() + torus(0.42, 0.1, BRASS, 10))
 
 
-MATCH_OBJECTS = [cart, station, end_zone, player_ring, health_pack, ammo_pack, ultimate_orb, death_drop]
+from .flags import flag, flag_stand  # noqa: E402 (they build on the same kit)
+
+MATCH_OBJECTS = [cart, station, end_zone, player_ring, health_pack, ammo_pack, ultimate_orb, death_drop, flag,
+                 flag_stand]

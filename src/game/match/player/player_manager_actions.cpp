@@ -9,11 +9,14 @@
 #include "game/match/audio/ui_audio_manager.h"
 #include "game/match/colour_reference.h"
 #include "game/match/controls/controls_manager.h"
+#include "game/match/game_manager.h"
 #include "game/match/player/player_health.h"
 #include "game/match/player/player_manager.h"
 #include "game/match/player/player_move.h"
 #include "game/match/player/view/billboards.h"
 #include "game/match/secondary_manager.h"
+#include "game/modes/flags/flag.h"
+#include "game/modes/flags/flag_manager.h"
 #include "game/weapons/sentries/sentry_gun.h"
 #include "game/weapons/sentries/sentry_gun_manager.h"
 #include "game/weapons/stations/mini_replenisher.h"
@@ -34,6 +37,8 @@ constexpr char kStation[] = "MiniReplenisher";
 constexpr float kStationHeight = 5.5f;
 /// A preview stands this far in front of its avatar.
 constexpr float kPreviewReach = 1.1f;
+/// A carried flag rides on its carrier's back, its pole above the hat.
+constexpr Vec3 kCarriedFlag{0, 1.2f, -0.45f};
 
 void Show(const Ref<Object>& object, bool shown) {
     if (object) object->SetActive(shown);
@@ -208,17 +213,40 @@ void PlayerManager::RefreshPlacing() {
     if (IsMine() && playerMove) playerMove->placingItem = sentryBlueprint || replenisherBlueprint;
 }
 
-// PENDING(flags): the flag mode's controller takes these once it exists; until then nobody carries a flag.
+// Flags. The player object reacts to them only for a developer. Every client runs the handlers, each for its
+// copy of the carrier.
 
-void PlayerManager::DropFlag() {}
+void PlayerManager::DropFlag() {
+    const FlagManager* flags = FlagManager::Instance.Get();
+    const std::string nickname = Rooms().LocalPlayer().Nickname();
+    if (!flags || nickname.empty()) return;
+    const std::string team(TeamName(GameManager::LocalTeam()));
+    if (flags->GetFlagHolder(team) == nickname) Call<&PlayerManager::_DropFlag>(Target::All, nickname);
+}
 
-void PlayerManager::PickUpFlag(const std::string& /*team*/, const std::string& /*carrier*/) {}
+void PlayerManager::PickUpFlag(const std::string& team, const std::string& carrier) {
+    FlagManager* flags = FlagManager::Instance.Get();
+    if (!flags) return;
+    flags->UpdateFlagHolder(team, carrier);
+    const Ref<Flag> flag = flags->GetFlagPickup(team);
+    if (!flag) return;
+    Object& pole = flag->GetObject();
+    pole.SetParent(&GetObject(), Keep::WorldPose);
+    pole.SetLocalPosition(kCarriedFlag);
+    pole.SetLocalRotation(Quat(1, 0, 0, 0));
+}
 
-void PlayerManager::_DropFlag(const std::string& /*carrier*/) {}
+void PlayerManager::_DropFlag(const std::string& carrier) {
+    if (FlagManager* flags = FlagManager::Instance.Get()) flags->DropFlag(carrier);
+}
 
-void PlayerManager::ScoreFlag(const std::string& /*team*/) {}
+void PlayerManager::ScoreFlag(const std::string& team) {
+    if (FlagManager* flags = FlagManager::Instance.Get()) flags->IncrementPoints(team);
+}
 
-void PlayerManager::ResetFlag(const std::string& /*team*/) {}
+void PlayerManager::ResetFlag(const std::string& team) {
+    if (FlagManager* flags = FlagManager::Instance.Get()) flags->ResetFlag(team);
+}
 
 // Inactive mode: how the others see a player whose program is paused.
 
