@@ -281,5 +281,29 @@ TEST_F(FlagMatch, ACarrierWhoSwapsOperatorOrLeavesLeavesTheFlagDroppedEverywhere
         "the departure", [&] { return droppedAt(exit); }, kKeptPlace);
 }
 
+TEST(TestRoom, IsAClosedRoomForOneDeveloperThatLeadsIntoTheFlagMap) {
+    test::LoggedLines log;
+    harness::GameCluster game{{.logSink = log.Sink()}};
+    const std::vector<GameClient*> players = game.AddPlayers(2, {.account = {.developer = true}});
+    GameClient& tester = *players[0];
+    GameClient& other = *players[1];
+    tester.Do([] { MatchMaking::instance->TestPlay(); });
+    tester.AwaitScene(scenes::kWestlandCtf);
+    const std::string room = tester.Do([] { return Rooms().CurrentRoom().Name(); });
+
+    // Nobody else gets in, even by name.
+    other.Do([&] { Rooms().JoinRoom(room); });
+    game.Run(5s);
+    EXPECT_FALSE(other.Do([] { return Rooms().InRoom(); }));
+    EXPECT_EQ(tester.Do([] { return Rooms().CurrentRoom().PlayerCount(); }), 1);
+
+    // Alone, the tester plays the flag mode.
+    ASSERT_TRUE(game.RunUntil(
+        [&] { return tester.Do([] { return FlagManager::Instance && FlagManager::Instance->isActive; }); },
+        kPreMatch));
+    EXPECT_TRUE(tester.Do([] { return static_cast<bool>(GameManager::instance->localPlayer); }));
+    EXPECT_EQ(game.ErrorCount(), 0) << log.Text();
+}
+
 }  // namespace
 }  // namespace railhead
