@@ -28,6 +28,11 @@ void StartInMap(Cluster& cluster, std::span<GameClient* const> players, std::str
                 std::span<const Team> teams, Cluster::Duration limit) {
     if (players.empty()) return;
     const std::string room = fmt::format("{}-{}", map, players.front()->Name());
+    // The menu connects to the rooms by itself, a moment after it shows.
+    AwaitAll(cluster, players, limit, "reach the lobby", [&] {
+        return std::ranges::all_of(
+            players, [](GameClient* player) { return player->Do([] { return Rooms().InLobby(); }); });
+    });
     for (std::size_t i = 0; i < players.size(); ++i) {
         players[i]->Do([&] {
             RoomsClient& rooms = Rooms();
