@@ -13,6 +13,9 @@ std::vector<Chapter> Chapters() {
     // Rooms and matches.
     chapters.push_back({"matchmaking", TourMatchmaking});
 
+    // The developers' flag mode.
+    chapters.push_back({"flags", TourFlags});
+
     return chapters;
 }
 

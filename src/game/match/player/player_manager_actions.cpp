@@ -37,8 +37,9 @@ constexpr char kStation[] = "MiniReplenisher";
 constexpr float kStationHeight = 5.5f;
 /// A preview stands this far in front of its avatar.
 constexpr float kPreviewReach = 1.1f;
-/// A carried flag rides on its carrier's back, its pole above the hat.
-constexpr Vec3 kCarriedFlag{0, 1.2f, -0.45f};
+/// A carried flag rides on its carrier's back, its cloth flying above the health bar, where every camera sees
+/// it.
+constexpr Vec3 kCarriedFlag{0, 1.9f, -0.45f};
 
 void Show(const Ref<Object>& object, bool shown) {
     if (object) object->SetActive(shown);
