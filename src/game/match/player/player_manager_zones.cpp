@@ -110,7 +110,7 @@ void PlayerManager::TouchFlagVolume(const Object& volume) {
     if (!developer || !flags || !flags->isActive || !Contains(volume.name, "Flag")) return;
     const std::string team(TeamName(GameManager::LocalTeam()));
     const std::string nickname = Rooms().LocalPlayer().Nickname();
-    if (team.empty() || TeamNamed(team) == Team::None) return;
+    if (TeamNamed(team) == Team::None) return;
     if (Contains(volume.name, "Pickup")) {
         const Ref<Flag> flag = volume.GetInParents<Flag>();
         if (!flag || flag->isPickedUp) return;
