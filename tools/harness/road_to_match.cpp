@@ -505,9 +505,10 @@ protocol::Time SecondsOf(float seconds) {
     return std::chrono::duration_cast<protocol::Time>(std::chrono::duration<float>(seconds));
 }
 
-/// Where a hand's flag errand leads once the match has started: home with the other side's flag; else to its own flag where it lies off
-/// its stand, to return it; else to the other side's flag wherever it lies; else home, to meet a team-mate
-/// who carries it. The way follows the walkable ground, as a person who knows the map runs it.
+/// Where a hand's flag errand leads once the match has started: home with the other side's flag; else to its
+/// own flag where it lies off its stand, to return it; else to the other side's flag wherever it lies; else
+/// home, to meet a team-mate who carries it. The way follows the walkable ground, as a person who knows the
+/// map runs it.
 struct FlagErrand {
     std::optional<Vec3> way;
     bool carrying = false;
