@@ -4,8 +4,10 @@
 #include <vector>
 
 #include "engine/ui/text.h"
+#include "engine/view/mesh_renderer.h"
 #include "game/backend/gateway/record_keys.h"
 #include "game/common/scene_names.h"
+#include "game/match/colour_reference.h"
 #include "game/match/countdown_timer.h"
 #include "game/match/game_manager.h"
 #include "game/match/player/photon_transform_view_player.h"
@@ -150,6 +152,8 @@ TEST_F(FlagMatch, TheThirdCaptureEndsTheMatchOnceAndAlikeEverywhere) {
         players, [](GameClient* player) { return player->Do([] { return GameOver::instance->gameOver; }); }));
     // The clock stopped with the result: the time-out that would have come ends nothing a second time.
     EXPECT_TRUE(players[kMaster]->Do([] { return !Flags().matchTimer->started; }));
+    // The mode keeps its result to each client, and to nobody who comes back later.
+    EXPECT_FALSE(players[kMaster]->Do([] { return Rooms().CurrentRoom().HasProperty(kWinnerProperty); }));
     AwaitMenu();
     EXPECT_EQ(log.Count("Blue wins"), 3);
     EXPECT_EQ(log.Count("match timer expired"), 0);
@@ -179,6 +183,39 @@ TEST_F(FlagMatch, AtTheTimeOutOneCaptureEachIsADrawOnEveryClient) {
         EXPECT_EQ(Stored(player, statistics::kWins) + Stored(player, statistics::kDefeats), 0)
             << Name(player);
     }
+}
+
+TEST_F(FlagMatch, EachSideSeesItsOwnFlagAndZoneInItsOwnColour) {
+    struct Look {
+        Colour blueCloth;
+        Colour redCloth;
+        /// Which of each zone's two marks show.
+        std::array<bool, 2> blueMarks;
+        std::array<bool, 2> redMarks;
+    };
+    const auto look = [&](std::size_t viewer) {
+        return players[viewer]->Do([] {
+            const FlagManager& flags = Flags();
+            const auto marks = [](const Ref<Object>& zone) {
+                return std::array{zone->Children()[0]->IsActiveSelf(), zone->Children()[1]->IsActiveSelf()};
+            };
+            return Look{flags.blueFlagPickup->flag->material.accent,
+                        flags.redFlagPickup->flag->material.accent, marks(flags.blueFlagZone),
+                        marks(flags.redFlagZone)};
+        });
+    };
+    const Look blue = look(kMaster);
+    const Look red = look(kRedOne);
+    const Colour own = players[kMaster]->Do([] { return ColourReference::instance->TeamColour; });
+    const Colour other = players[kMaster]->Do([] { return ColourReference::instance->EnemyColour; });
+    EXPECT_EQ(blue.blueCloth, own);
+    EXPECT_EQ(blue.redCloth, other);
+    EXPECT_EQ(red.blueCloth, other);
+    EXPECT_EQ(red.redCloth, own);
+    EXPECT_EQ(blue.blueMarks, (std::array{true, false}));
+    EXPECT_EQ(blue.redMarks, (std::array{false, true}));
+    EXPECT_EQ(red.blueMarks, (std::array{false, true}));
+    EXPECT_EQ(red.redMarks, (std::array{true, false}));
 }
 
 TEST_F(FlagMatch, AStrangersFlagCallsForAnotherPlayersAvatarDoNothing) {
