@@ -6,6 +6,7 @@
 #include "engine/core/object.h"
 #include "engine/ui/text.h"
 #include "game/frontend/menu/visibility.h"
+#include "game/match/audio/ui_audio_manager.h"
 #include "game/match/colour_reference.h"
 #include "game/match/countdown_timer.h"
 #include "game/modes/flags/flag.h"
@@ -153,8 +154,12 @@ void FlagManager::IncrementPoints(const std::string& team) {
 }
 
 void FlagManager::ShowScore(const std::string& team, int points) {
-    const Ref<ui::Text>& text = TeamNamed(team) == LocalTeam() ? blueTeamText : redTeamText;
+    const bool ours = TeamNamed(team) == LocalTeam();
+    const Ref<ui::Text>& text = ours ? blueTeamText : redTeamText;
     if (text) text->SetText(fmt::format("{}", points));
+    // A capture is heard: a fanfare for the own side's, the plain banner sound for the opponent's.
+    if (UIAudioManager* audio = UIAudioManager::instance.Get())
+        ours ? audio->PlayLevelUp() : audio->PlayData();
 }
 
 void FlagManager::_CheckIfWon(const std::string& winner) {
