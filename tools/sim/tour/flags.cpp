@@ -18,10 +18,6 @@ FlagManager& Flags() {
     return *FlagManager::Instance;
 }
 
-Vec3 OwnPosition() {
-    return GameManager::instance->localPlayer->Position();
-}
-
 void Put(harness::GameClient& player, Vec3 spot) {
     player.Do([&] {
         Object& avatar = *GameManager::instance->localPlayer;
