@@ -121,11 +121,22 @@ void FlagManager::DropFlag(const std::string& player) {
 }
 
 void FlagManager::LetGoOf(const Object& avatar) {
+    LetGo([&](const std::string&, const Flag& flag) { return flag.GetObject().IsWithin(avatar); });
+}
+
+// A carrier who leaves is seen to leave by every client, which lets the flag fall at once: the avatar may
+// stay a while, as the room keeps the place of one who drops.
+void FlagManager::OnPlayerLeft(RoomPlayer& player) {
+    const std::string nickname = player.Nickname();
+    if (!nickname.empty()) LetGo([&](const std::string& holder, const Flag&) { return holder == nickname; });
+}
+
+void FlagManager::LetGo(const std::function<bool(const std::string& holder, const Flag& flag)>& holds) {
     // As the scene goes, so do the flags, and nobody is left to see them fall.
     if (GetObject().IsDoomed()) return;
     for (auto [holder, flag] :
          {std::pair{&redFlagHolder, redFlagPickup}, {&blueFlagHolder, blueFlagPickup}}) {
-        if (!flag || !flag->GetObject().IsWithin(avatar)) continue;
+        if (!flag || !holds(*holder, *flag)) continue;
         flag->FallHere();
         holder->clear();
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/core/instance.h"
@@ -74,12 +75,16 @@ private:
     void OnCreate() override;
     void Start() override;
     void DeclareCalls(CallTable& calls) const override;
+    /// Also when the room keeps the place, and so the avatar, of one who may come back.
+    void OnPlayerLeft(RoomPlayer& player) override;
 
     void OnPreMatchExpired();
     void OnMatchStarted();
     void OnMatchExpired();
     /// With an empty winner the points decide.
     void End(std::string winner);
+    /// The flags that `holds` picks fall where they are and nobody carries them, on this client alone.
+    void LetGo(const std::function<bool(const std::string& holder, const Flag& flag)>& holds);
     void ShowScore(const std::string& team, int points);
 
     bool ended_ = false;

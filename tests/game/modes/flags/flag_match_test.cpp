@@ -93,6 +93,9 @@ protected:
             [&] { return (team == kBlue ? Flags().blueFlagZone : Flags().redFlagZone)->Position(); });
     }
     std::string Name(std::size_t player) { return players[player]->Name(); }
+    std::size_t AvatarsOn(std::size_t viewer) {
+        return players[viewer]->Do([] { return Runtime::Current().FindAll<PlayerManager>().size(); });
+    }
     /// Takes the other team's flag and carries it home.
     void Capture(std::size_t player, const std::string& team) {
         const std::string other = team == kBlue ? kRed : kBlue;
