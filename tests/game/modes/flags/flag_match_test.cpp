@@ -276,7 +276,7 @@ TEST_F(FlagMatch, ACarriedFlagFallsWhereItsCarrierDies) {
           [&] { return Everyone([](FlagManager& flags) { return flags.redFlagPickup->OnZone(); }); });
 }
 
-TEST_F(FlagMatch, ACarrierWhoSwapsOperatorOrLeavesLeavesTheFlagDroppedEverywhere) {
+TEST_F(FlagMatch, ACarriersFlagFallsEverywhereAsItsAvatarGoesAtAnOperatorSwapOrADeparture) {
     const auto droppedAt = [&](Vec3 spot) {
         return Everyone([&](FlagManager& flags) {
             const Object& flag = flags.redFlagPickup->GetObject();
@@ -316,9 +316,14 @@ TEST_F(FlagMatch, ACarrierWhoSwapsOperatorOrLeavesLeavesTheFlagDroppedEverywhere
     Step(kMate, exit);
     players[kMate]->Do([] { MatchMaking::instance->ForceLeaveMatch(); });
     players.erase(players.begin() + kMate);
-    // Its avatar goes once the room stops keeping its place.
+    // At once, though the room keeps its place, and its avatar, for a while.
     Await(
-        "the departure", [&] { return droppedAt(exit); }, kKeptPlace);
+        "the departure", [&] { return droppedAt(exit); }, 2s);
+    EXPECT_EQ(AvatarsOn(kMaster), 3u);
+    // And when the avatar goes, the flag stays where it fell.
+    Await(
+        "the avatar to go", [&] { return AvatarsOn(kMaster) == 2; }, kKeptPlace);
+    EXPECT_TRUE(droppedAt(exit));
 }
 
 TEST(TestRoom, IsAClosedRoomForOneDeveloperThatLeadsIntoTheFlagMap) {
