@@ -153,6 +153,8 @@ private:
     void DeclareCalls(CallTable& calls) const override;
 
     bool IsDead() const;
+    /// A flag call names this avatar's own team and player, where it names one.
+    bool SpeaksFor(const std::string* team, const std::string* carrier) const;
     bool ReplaceAfterRejoin();
     void SetPlayerInput();
     void SetCameraTarget();

@@ -1,5 +1,6 @@
 // The avatar's swing, its placement previews and its disconnected look, on every client's copy.
 
+#include "base/log.h"
 #include "engine/core/object.h"
 #include "engine/core/runtime.h"
 #include "engine/physics/character_controller.h"
@@ -225,9 +226,18 @@ void PlayerManager::DropFlag() {
     if (flags->GetFlagHolder(team) == nickname) Call<&PlayerManager::_DropFlag>(Target::All, nickname);
 }
 
+// The owner speaks for its own avatar only: a call that names another player or team does nothing.
+bool PlayerManager::SpeaksFor(const std::string* team, const std::string* carrier) const {
+    const Ref<RoomPlayer> owner = Owner();
+    const bool fits = owner && (!team || TeamNamed(*team) == owner->GetTeam()) &&
+                      (!carrier || *carrier == owner->Nickname());
+    if (!fits) log::Warning("A flag call of {} names another player or team, and is ignored", OwnerActor());
+    return fits;
+}
+
 void PlayerManager::PickUpFlag(const std::string& team, const std::string& carrier) {
     FlagManager* flags = FlagManager::Instance.Get();
-    if (!flags) return;
+    if (!flags || !SpeaksFor(&team, &carrier)) return;
     flags->UpdateFlagHolder(team, carrier);
     const Ref<Flag> flag = flags->GetFlagPickup(team);
     if (!flag) return;
@@ -238,15 +248,18 @@ void PlayerManager::PickUpFlag(const std::string& team, const std::string& carri
 }
 
 void PlayerManager::_DropFlag(const std::string& carrier) {
-    if (FlagManager* flags = FlagManager::Instance.Get()) flags->DropFlag(carrier);
+    FlagManager* flags = FlagManager::Instance.Get();
+    if (flags && SpeaksFor(nullptr, &carrier)) flags->DropFlag(carrier);
 }
 
 void PlayerManager::ScoreFlag(const std::string& team) {
-    if (FlagManager* flags = FlagManager::Instance.Get()) flags->IncrementPoints(team);
+    FlagManager* flags = FlagManager::Instance.Get();
+    if (flags && SpeaksFor(&team, nullptr)) flags->IncrementPoints(team);
 }
 
 void PlayerManager::ResetFlag(const std::string& team) {
-    if (FlagManager* flags = FlagManager::Instance.Get()) flags->ResetFlag(team);
+    FlagManager* flags = FlagManager::Instance.Get();
+    if (flags && SpeaksFor(&team, nullptr)) flags->ResetFlag(team);
 }
 
 // Inactive mode: how the others see a player whose program is paused.

@@ -255,6 +255,24 @@ TEST_F(FlagMatch, AStrangersFlagCallsForAnotherPlayersAvatarDoNothing) {
     }));
 }
 
+TEST_F(FlagMatch, AnAvatarsOwnerSpeaksOnlyForItsOwnPlayerAndTeam) {
+    Step(kMate, FlagOf(kMate, kRed));
+    Await("the flag to be taken",
+          [&] { return Everyone([&](FlagManager& flags) { return flags.redFlagHolder == Name(kMate); }); });
+    // The master's own avatar, with another player's name and the other team's.
+    players[kMaster]->Do([&] {
+        PlayerManager& own = *GameManager::instance->localPlayerManager;
+        own.Call<&PlayerManager::_DropFlag>(Target::All, Name(kMate));
+        own.Call<&PlayerManager::ScoreFlag>(Target::All, kRed);
+    });
+    game.Run(1s);
+    EXPECT_EQ(log.Count("names another player or team"), 2 * 3);
+    EXPECT_TRUE(Everyone([&](FlagManager& flags) {
+        return flags.redFlagHolder == Name(kMate) && flags.redFlagPickup->isPickedUp &&
+               flags.redTeamPoints == 0;
+    }));
+}
+
 TEST_F(FlagMatch, ACarriedFlagFallsWhereItsCarrierDies) {
     Step(kMaster, FlagOf(kMaster, kRed));
     Await("the flag to be taken",
