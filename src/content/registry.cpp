@@ -2,6 +2,7 @@
 
 #include "content/actors/character.h"
 #include "content/frontend/menu/menu_scene.h"
+#include "content/maps/flag_scene.h"
 #include "content/maps/map_scene.h"
 #include "content/maps/training_scenes.h"
 #include "content/match/effects/pooled_effects.h"
@@ -40,6 +41,7 @@ Registry MakeRegistry() {
     registry.AddScene(scenes::kTutorial, BuildTutorialScene);
     registry.AddScene(scenes::kWesternTraining, BuildWesternTrainingScene);
     registry.AddScene(scenes::kRange, BuildRangeScene);
+    registry.AddScene(scenes::kWestlandCtf, BuildWestlandCtfScene);
 
     // Operators and their looks.
     RegisterOperators(registry);

@@ -151,6 +151,31 @@ TEST_P(PayloadMap, IsTheSameForBothTeams) {
 INSTANTIATE_TEST_SUITE_P(Maps, PayloadMap, testing::Values("Westland", "RedGulch"),
                          [](const auto& info) { return std::string(info.param); });
 
+TEST(FlagMap, KeepsEachFlagOnOpenGroundBehindItsBaseWithinReachOfEverySpawn) {
+    constexpr float kZoneReach = 2;
+    test::World world;
+    const BuiltMap map = BuildMap(world.Create("Anchor").GetScene(), "WestlandCTF");
+    const auto stand = [&](const char* marker) { return map.file.MarkersNamed(marker).at(0).pose.position; };
+    const Vec3 blue = stand("FlagBlue");
+    const Vec3 red = stand("FlagRed");
+    EXPECT_TRUE(Same(red, HalfTurned(blue)));
+    // Further from the middle than the team's station, so that a carrier runs the whole field.
+    EXPECT_LT(blue.z, map.blue.station.value().position.z);
+    for (const Vec3 flag : {blue, red}) {
+        SCOPED_TRACE(Describe(flag));
+        EXPECT_TRUE(Use<Physics>()
+                        .OverlapSphere(flag + kUp * kMuzzleHeight, kZoneReach, LayerMask{layers::kDefault})
+                        .empty());
+        for (const TeamBase& base : {map.blue, map.red}) {
+            for (const Vec3 spawn : base.spawns) {
+                const NavPath way = Use<Navigation>().FindPath(spawn, flag);
+                ASSERT_TRUE(way.complete);
+                EXPECT_LT(glm::length(Flat(way.corners.back() - flag)), 0.1f);
+            }
+        }
+    }
+}
+
 TEST(Maps, AnUnknownMapIsNamedInTheError) {
     test::World world;
     EXPECT_THAT([&] { BuildMap(world.Create("Anchor").GetScene(), "Atlantis"); },

@@ -56,6 +56,23 @@ TEST(SimMatchProgram, ReportsSixPlayersInOneMapAsTheLastLine) {
     EXPECT_EQ(blue, 3);
 }
 
+TEST(SimMatchProgram, OnTheFlagMapADeveloperComesStraightInWithoutBotsAndCarriesTheFlagsHome) {
+    const SimRun run = Match({"--map", "WestlandCTF", "--seed", "1"});
+    ASSERT_EQ(run.exitCode, 0) << run.said;
+    const Json& report = run.report;
+    EXPECT_TRUE(report["agree"].Bool());
+    EXPECT_EQ(report["errors"].Integer(), 0);
+    EXPECT_EQ(report["map"].String(), "WestlandCTF");
+    EXPECT_TRUE(report["play_to_full_s"].IsNull());
+    // Alone, the hand wins only by three captures; the time-out would be a draw.
+    EXPECT_EQ(report["result"].String(), "Blue");
+    ASSERT_EQ(report["clients"].Items().size(), 1u) << run.said;
+    const Json& client = report["clients"].Items().front();
+    EXPECT_FALSE(client["bot"].Bool());
+    EXPECT_EQ(client["scene"].String(), "MatchMaking");
+    EXPECT_EQ(client["stored"]["Wins"].Integer(), 1);
+}
+
 TEST(SimMatchProgram, OnePlayerAndFiveBotsPlayAWholeMatchBackToTheMenuAndTheSeedRepeatsIt) {
     const SimRun run = Match({"--players", "1", "--seed", "3"});
     ASSERT_EQ(run.exitCode, 0) << run.said;

@@ -7,6 +7,7 @@
 
 #include "content/match/player/operators.h"
 #include "content/registry.h"
+#include "engine/navigation/navigation.h"
 #include "engine/ui/button.h"
 #include "engine/ui/interface.h"
 #include "engine/ui/text.h"
@@ -26,10 +27,13 @@
 #include "game/matchmaking/room_keys.h"
 #include "game/matchmaking/voting/map_voting_manager.h"
 #include "game/modes/bots/bots_manager.h"
+#include "game/modes/flags/flag.h"
+#include "game/modes/flags/flag_manager.h"
 #include "game/modes/payload/payload_manager.h"
 #include "game/modes/results/game_over.h"
 #include "game/weapons/sentries/sentry_gun_manager.h"
 #include "game/weapons/stations/mini_replenisher_manager.h"
+#include "harness/straight_to_map.h"
 #include "online/rooms/rooms_client.h"
 
 namespace railhead::harness {
@@ -46,6 +50,8 @@ constexpr int kSteerEvery = 6;
 constexpr float kSightRange = 14;
 /// It holds fire only this near, a little beyond the reach of the rifle, as a person soon learns to.
 constexpr float kFireRange = 8.5f;
+/// A hand that follows a way on the ground heads for its next corner beyond this, in units.
+constexpr float kNextCorner = 0.6f;
 /// A person takes this long, in seconds, to turn toward an opponent that has come into sight.
 constexpr float kShortestReaction = 0.5f;
 constexpr float kLongestReaction = 1.0f;
@@ -315,6 +321,22 @@ bool RoadToMatch::VoteAndAwaitMap(Duration limit) {
     return true;
 }
 
+bool RoadToMatch::StartInMap(Duration limit) {
+    try {
+        harness::StartInMap(game_, players_, settings_.map, {}, limit);
+    } catch (const std::runtime_error& error) {
+        fmt::print(stderr, "{}\n", error.what());
+        return false;
+    }
+    straight_ = true;
+    map_ = players_.empty() ? "" : players_.front()->SceneName();
+    if (!spawned_) spawned_ = game_.Now();
+    if (settings_.pickAtSpawn) {
+        for (std::size_t i = 0; i < players_.size(); ++i) Equip(i);
+    }
+    return true;
+}
+
 std::optional<RoadToMatch::Duration> RoadToMatch::PlayToFull() const {
     if (!firstPlay_ || !full_) return std::nullopt;
     return *full_ - *firstPlay_;
@@ -349,7 +371,8 @@ bool RoadToMatch::Agree() {
         return std::ranges::count_if(first.teams,
                                      [team](const auto& member) { return member.second == team; });
     };
-    if (inTeam(Team::Blue) != kTeamSize || inTeam(Team::Red) != kTeamSize) return false;
+    // A room that the search filled is three against three; one started straight in its map has whoever came.
+    if (!straight_ && (inTeam(Team::Blue) != kTeamSize || inTeam(Team::Red) != kTeamSize)) return false;
     return std::ranges::all_of(players_, [&](GameClient* player) {
         const ClientView view = Look(*player);
         return IsInMap(player->Device()) && view.scene == first.scene && view.room == first.room &&
@@ -459,7 +482,10 @@ void RoadToMatch::Watch(Client& device, ClientEnd& end) {
         const Room& room = rooms.CurrentRoom();
         end.team = rooms.LocalPlayer().GetTeam();
         end.name = rooms.LocalPlayer().Nickname();
-        const std::optional<std::string> winner = room.Property<std::string>(kWinnerProperty);
+        std::optional<std::string> winner = room.Property<std::string>(kWinnerProperty);
+        // The flag mode keeps its result to each client.
+        if (const FlagManager* flags = FlagManager::Instance.Get(); !winner && flags && flags->HasEnded())
+            winner = flags->Result();
         if (!winner) return;
         end.result = *winner == kDraw ? "Draw" : *winner;
         end.board.clear();
@@ -479,6 +505,40 @@ protocol::Time SecondsOf(float seconds) {
     return std::chrono::duration_cast<protocol::Time>(std::chrono::duration<float>(seconds));
 }
 
+/// Where a hand's flag errand leads once the match has started: home with the other side's flag; else to its
+/// own flag where it lies off its stand, to return it; else to the other side's flag wherever it lies; else
+/// home, to meet a team-mate who carries it. The way follows the walkable ground, as a person who knows the
+/// map runs it.
+struct FlagErrand {
+    std::optional<Vec3> way;
+    bool carrying = false;
+};
+
+FlagErrand FlagErrandOf(const FlagManager& flags, Vec3 from) {
+    const Team local = Rooms().LocalPlayer().GetTeam();
+    const std::string team(TeamName(local));
+    const Ref<Flag> theirs = flags.GetFlagPickup(team);
+    const Ref<Flag> ours = local == Team::Blue ? flags.blueFlagPickup : flags.redFlagPickup;
+    const Ref<Object> home = local == Team::Blue ? flags.blueFlagZone : flags.redFlagZone;
+    // A flag touched before the start counts for nothing, and so the hand waits for it at home.
+    if (!theirs || !ours || !home || !flags.isActive) return {};
+    FlagErrand errand{.carrying = flags.GetFlagHolder(team) == Rooms().LocalPlayer().Nickname()};
+    Vec3 goal = home->Position();
+    if (!errand.carrying && !ours->isPickedUp && !ours->OnZone()) {
+        goal = ours->GetObject().Position();
+    } else if (!errand.carrying && !theirs->isPickedUp) {
+        goal = theirs->GetObject().Position();
+    }
+    errand.way = Flat(goal - from);
+    for (const Vec3 corner : Use<Navigation>().FindPath(from, goal).corners) {
+        if (glm::length(Flat(corner - from)) > kNextCorner) {
+            errand.way = Flat(corner - from);
+            break;
+        }
+    }
+    return errand;
+}
+
 /// Turns a way on the ground by `angle` radians.
 Vec3 Turned(Vec3 way, float angle) {
     return {way.x * std::cos(angle) - way.z * std::sin(angle), 0,
@@ -492,7 +552,10 @@ void RoadToMatch::Steer(std::size_t index) {
     Hand& hand = hands_[index];
     UiDriver fingers(player.GetRuntime(), [] {});
     struct Aims {
+        /// The way to the cart, or in the flag mode to where the hand's flag errand leads.
         std::optional<Vec3> cart;
+        /// It carries the other side's flag, and so runs home rather than fight.
+        bool carrying = false;
         std::optional<Vec3> opponent;
         int opponentActor = 0;
         /// Red looks at the map from the other end, and so its sticks point the other way.
@@ -538,6 +601,11 @@ void RoadToMatch::Steer(std::size_t index) {
         }
         if (const Ref<PayloadManager> cart = Runtime::Current().Find<PayloadManager>())
             aims.cart = Flat(cart->GetObject().Position() - from);
+        if (const FlagManager* flags = FlagManager::Instance.Get()) {
+            const FlagErrand errand = FlagErrandOf(*flags, from);
+            aims.cart = errand.way;
+            aims.carrying = errand.carrying;
+        }
         float nearest = kSightRange;
         for (const Ref<PlayerManager>& avatar : Runtime::Current().FindAll<PlayerManager>()) {
             if (avatar->playerTeam == own.playerTeam || avatar->playerTeam == Team::None) continue;
@@ -584,7 +652,7 @@ void RoadToMatch::Steer(std::size_t index) {
     };
     // Closer to an opponent it has noticed, then firing at it from within reach; otherwise to the cart.
     const bool inReach = noticed && glm::length(*aims.opponent) < kFireRange;
-    const bool closing = noticed && !inReach;
+    const bool closing = noticed && !inReach && !aims.carrying;
     hold(hand.moving, "MoveStick", kMoveFinger, closing ? aims.opponent : aims.cart);
 
     // Shot at, it raises the shield for a moment, and fires again once it is down.

@@ -153,13 +153,17 @@ public:
     /// every bot's vote goes to it as well. False when one has not after `limit`.
     [[nodiscard]] bool VoteAndAwaitMap(Duration limit = std::chrono::seconds(60));
 
+    /// Instead of the search and the vote: takes every player straight into the map of the settings, Blue and
+    /// Red in turn, and each hand picks what the settings name for it. False when a client has no avatar of
+    /// its own after `limit`.
+    [[nodiscard]] bool StartInMap(Duration limit = std::chrono::seconds(60));
     /// False when a client has no avatar of its own after `limit`. Then each hand picks what the settings
     /// name for it.
     [[nodiscard]] bool AwaitSpawn(Duration limit = std::chrono::seconds(30));
     /// The hands play as people do until the match is decided and every client that still runs is back in the
-    /// menu: they push the cart, and fight an opponent that comes into sight once they have noticed it, with
-    /// an aim that wanders. `during`, if given, runs at every step. False when a client is not back after
-    /// `limit`.
+    /// menu: they push the cart or carry the other side's flag home, and fight an opponent that comes into
+    /// sight once they have noticed it, with an aim that wanders. `during`, if given, runs at every step.
+    /// False when a client is not back after `limit`.
     [[nodiscard]] bool PlayToEnd(Duration limit = std::chrono::seconds(400),
                                  const std::function<void()>& during = {});
     /// The bots that stood stuck while the latest match was played, each spell once.
@@ -214,6 +218,8 @@ private:
     std::optional<protocol::Time> spawned_;
     std::vector<Client*> bots_;
     std::string map_;
+    /// The players came straight into the map, without the search.
+    bool straight_ = false;
     std::vector<ClientEnd> ends_;
     struct Hand {
         /// Where its move and look fingers are down.

@@ -154,7 +154,7 @@ void AddGameManager(Scene& scene, const MapScene& built, const MatchHud& hud, co
 
 }  // namespace
 
-MapScene BuildPayloadMapScene(Scene& scene, std::string_view name) {
+MapScene BuildMapScene(Scene& scene, std::string_view name, const ModeBuilder& mode) {
     Runtime& runtime = scene.GetRuntime();
     const BuiltMap map = BuildMap(scene, name);
     // Known here when the match room has set the teams before the load; Blue's view until then.
@@ -165,16 +165,9 @@ MapScene BuildPayloadMapScene(Scene& scene, std::string_view name) {
         built.spawnPointsBlue = AddSpawnPoints(scene, "spawnPointsBlue", map.blue);
         built.replenisherRed = AddStation(scene, "replenisherRed", Team::Red, map.red, red);
         built.replenisherBlue = AddStation(scene, "replenisherBlue", Team::Blue, map.blue, !red);
-        if (map.path) {
-            const BezierCurve& track = map.path->Curve();
-            built.path = map.path;
-            built.TeamRedEndZone = AddEndZone(scene, "TeamRedEndZone", track, 0);
-            built.TeamBlueEndZone = AddEndZone(scene, "TeamBlueEndZone", track, track.Length());
-            built.payload = AddCart(scene, track);
-        }
-        // The payload mode, the end of the match and their parts of the HUD, on the canvas that the end
-        // fades; the avatar's own part of the HUD shares it, so as to go with it.
-        ui::Canvas& matchCanvas = BuildPayloadMode(scene, built);
+        // The mode, the end of the match and their parts of the HUD, on the canvas that the end fades; the
+        // avatar's own part of the HUD shares it, so as to go with it.
+        ui::Canvas& matchCanvas = mode(scene, map, built);
         const AvatarHud avatar = BuildAvatarHud(matchCanvas);
         AddParticlePool(scene.Create("ParticlePool"));
         AddProjectilePool(scene.Create("ProjectilePool"));
@@ -197,6 +190,19 @@ MapScene BuildPayloadMapScene(Scene& scene, std::string_view name) {
         AddGameManager(scene, built, hud, avatar);
     });
     return built;
+}
+
+MapScene BuildPayloadMapScene(Scene& scene, std::string_view name) {
+    return BuildMapScene(scene, name, [](Scene& staged, const BuiltMap& map, MapScene& built) -> ui::Canvas& {
+        if (map.path) {
+            const BezierCurve& track = map.path->Curve();
+            built.path = map.path;
+            built.TeamRedEndZone = AddEndZone(staged, "TeamRedEndZone", track, 0);
+            built.TeamBlueEndZone = AddEndZone(staged, "TeamBlueEndZone", track, track.Length());
+            built.payload = AddCart(staged, track);
+        }
+        return BuildPayloadMode(staged, built);
+    });
 }
 
 void BuildWestlandScene(Scene& scene) {

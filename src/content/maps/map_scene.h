@@ -1,17 +1,22 @@
 #pragma once
 
+#include <functional>
 #include <string_view>
 
 #include "engine/core/ref.h"
 
 namespace railhead {
 
+namespace ui {
+class Canvas;
+}
 class BezierPath;
 class Object;
 class Scene;
 class replenisher;
+struct BuiltMap;
 
-/// What the match's own pieces take from a payload map's scene. The objects carry the same names.
+/// What the match's own pieces take from a map's scene. The objects carry the same names.
 struct MapScene {
     /// Their children are the spawn points.
     Ref<Object> spawnPointsRed;
@@ -29,6 +34,14 @@ struct MapScene {
     Ref<replenisher> replenisherRed;
     Ref<replenisher> replenisherBlue;
 };
+
+/// Adds a mode's own pieces to a map being staged, and returns the match's canvas, which it builds.
+using ModeBuilder = std::function<ui::Canvas&(Scene& scene, const BuiltMap& map, MapScene& built)>;
+
+/// Stages a map as its match starts, with what every mode plays on: the map, the teams' spawn points and
+/// stations, the pools, the sun, the HUD and the camera above the local team's base; `mode` adds the rest.
+/// Throws `AssetError` for a damaged map.
+MapScene BuildMapScene(Scene& scene, std::string_view map, const ModeBuilder& mode);
 
 /// Stages a payload map as its match starts: the map, the teams' spawn points and stations, the cart halfway
 /// along its path, the end zones, the sun, and the camera above the local team's base. Throws `AssetError`

@@ -58,7 +58,7 @@ std::vector<Ref<Object>> AddExplosions(Scene& scene) {
 
 }  // namespace
 
-ui::Canvas& BuildPayloadMode(Scene& scene, const MapScene& map) {
+ui::Canvas& BuildMatchBasics(Scene& scene) {
     Object& root = scene.Create("MatchModes");
     SetPalette(root.Add<ColourReference>());
     GameMenuManager& menu = root.Add<GameMenuManager>();
@@ -71,6 +71,11 @@ ui::Canvas& BuildPayloadMode(Scene& scene, const MapScene& map) {
     menu.matchUI = screen.GetObject();
     AddKillFeed(screen);
     AddScoreboard(screen, board, menu, gameOver, AddMatchChat(screen, board, menu));
+    return screen;
+}
+
+ui::Canvas& BuildPayloadMode(Scene& scene, const MapScene& map) {
+    Canvas& screen = BuildMatchBasics(scene);
     if (!map.payload || !map.path) return screen;
 
     PayloadManager& payload = map.payload->Add<PayloadManager>();

@@ -1,7 +1,6 @@
 #include <array>
 
 #include "content/match/mode_hud.h"
-#include "engine/audio/audio_clip.h"
 #include "engine/core/runtime.h"
 #include "game/match/countdown_timer.h"
 #include "game/match/game_manager.h"
@@ -14,9 +13,6 @@ namespace {
 
 using namespace kit;
 
-constexpr float kPreMatchSeconds = 15;
-constexpr float kMatchSeconds = 180;
-constexpr int kBeepStart = 4;
 constexpr int kSeatsPerTeam = 3;
 /// The bubble over the cart, in world units above its floor.
 constexpr float kBubbleHeight = 4.4f;
@@ -78,26 +74,6 @@ void AddWayToCart(Widget& top, PayloadManager& payload) {
     arrow.GetObject().Add<PayloadDirection>().target = payload.GetObject();
 }
 
-CountdownTimer& AddTimer(Object& holder, const char* key, float seconds) {
-    return holder.CreateChild(key).Add<CountdownTimer>([&](CountdownTimer& timer) {
-        timer.roomProperty = key;
-        timer.Countdown = seconds;
-    });
-}
-
-/// The clock, whose plate is the parent of the timer's text, as the mode expects.
-void AddClock(Widget& row, CountdownTimer& timer) {
-    Image& plate = AddPlate(row, "Clock", {.size = {184, 80}});
-    // The timer writes whole seconds here and minutes with seconds into `Text2`.
-    Text& seconds = AddLabel(plate, {}, kHudText, {.size = {0, 0}});
-    seconds.GetObject().name = "Seconds";
-    seconds.opacity = 0;
-    seconds.style.mayBeCut = true;
-    timer.Text = seconds;
-    timer.Text2 = AddLabel(plate, "03:00", Centred(Sized(kHeading, 54)));
-    timer.timeFormat = true;
-}
-
 void AddTrack(Widget& top, PayloadManager& payload) {
     Image& theirs = AddBar(top, "Track", kOtherSide);
     theirs.fill = Fill::FromRight;
@@ -113,27 +89,7 @@ void AddTrack(Widget& top, PayloadManager& payload) {
 
 /// "Push the cart" in 15 seconds, then 3, 2, 1 and the cart.
 void AddPreMatch(Widget& screen, PayloadManager& payload, CountdownTimer& timer) {
-    Image& bubble =
-        AddPlate(screen, "PreMatch", {.anchor = kCentre.Centred(), .position = {0, 200}, .size = {kFit, 96}});
-    bubble.motion = kPopIn;
-    AddIcon(bubble, "cart", 56, kBrass);
-    timer.Text = AddLabel(bubble, "15", Sized(kHeading, 64));
-    payload.countdownBubbleGUI = bubble.GetObject();
-
-    Widget& messages = AddGroup(screen, "PushTheCart", {.anchor = kCentre.Centred(), .size = {400, 200}});
-    for (const char* count : {"3", "2", "1"}) {
-        Text& message = AddLabel(messages, count, Sized(kBanner, 160), {.anchor = kFill});
-        message.motion = kPopIn;
-        message.SetVisible(false);
-    }
-    Image& go = AddIcon(messages, "cart", 180, kBrass, {.anchor = kCentre.Centred()});
-    go.motion = kPopIn;
-    go.SetVisible(false);
-    timer.pushTheCart = true;
-    timer.pushTheCartText = messages.GetObject();
-    timer.beepStart = kBeepStart;
-    timer.beep = LoadSound("interface/countdown_beep");
-    timer.lastBeep = timer.beep;
+    payload.countdownBubbleGUI = AddPreMatchCountdown(screen, timer, "cart").GetObject();
 }
 
 /// Over the cart: its progress, or a lock while both sides hold it; before the match, a clock.

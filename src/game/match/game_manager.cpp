@@ -40,6 +40,7 @@
 #include "game/matchmaking/match_making.h"
 #include "game/matchmaking/social/chat_manager.h"
 #include "game/modes/bots/bot_kind.h"
+#include "game/modes/flags/flag_manager.h"
 #include "game/modes/history/combat_log_manager.h"
 #include "game/modes/payload/payload_manager.h"
 #include "game/modes/payload/payload_ui.h"
@@ -148,6 +149,7 @@ void GameManager::InitAfterTeamJoin() {
     if (ChatManager::instance) ChatManager::instance->StartAfterTeamJoin();
     if (replenisherBlue) replenisherBlue->StartAfterTeamJoin();
     if (replenisherRed) replenisherRed->StartAfterTeamJoin();
+    if (FlagManager::Instance) FlagManager::Instance->StartAfterTeamJoin();
     // The tactical item chosen in an earlier match.
     if (const Preferences& preferences = GetRuntime().GetPreferences();
         SecondaryManager::instance && preferences.Has(SecondaryManager::kStoredChoice)) {

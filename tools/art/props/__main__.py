@@ -13,6 +13,7 @@ from kit.png import write_png
 from . import buildings, clutter, mine, nature, railway  # noqa: F401 (importing them fills the catalog)
 from .catalog import PROPS
 from .layout import all_layouts
+from .flags import flag, flag_stand
 from .match_objects import MATCH_OBJECTS, cart
 from .menu_set import station
 from .terrain import terrain
@@ -24,9 +25,14 @@ TO_SUN = (-0.5, 0.7, -0.55)
 
 
 def picture(layout, ground):
-    """The view that the map's "picture" asks for, with the cart halfway along its path."""
+    """The view that the map's "picture" asks for, with the cart halfway along its path, or the flags on their
+    stands where the map has flags instead."""
     scene = ground + layout.prop_mesh()
-    if layout.path:
+    flags = [placed for placed in layout.markers if placed.model.startswith("Flag")]
+    for placed in flags:
+        x, _, z = placed.position
+        scene += flag_stand().flatten().move(x, 0, z) + flag().flatten().move(x, 1.1, z)
+    if layout.path and not flags:
         points, sideways = layout.path.every(0.1)
         x, _, z = sideways[len(points) // 2]
         scene += cart().flatten().rotate(y=np.degrees(np.arctan2(-z, x))).move(*points[len(points) // 2])

@@ -1,4 +1,4 @@
-"""The things that the rules move or switch: the cart, the base station and the pickups.
+"""The things that the rules move or switch: the cart, the base station, the pickups and the flags.
 
 Parts in the material "team" are pale, for the game to tint.
 """
@@ -9,6 +9,7 @@ from kit.palette import BRASS, IRON, TIMBER, TIMBER_DARK, WHITE, WHITEWASH, mix,
 from kit.shapes import beam, box, cylinder, extrude, lathe, sphere, star, torus, tube
 
 from .colors import BARN_RED, LAMPLIGHT, MUSTARD, PINE, SOOT, STONE, TIN
+from .flags import flag, flag_stand
 from .parts import corners, deck, rail_wheel, slab, walls
 from .railway import HALF_GAUGE, RAIL_TOP
 
@@ -118,4 +119,5 @@ def death_drop():
     return Node("DeathDrop", badge.glow() + torus(0.42, 0.1, BRASS, 10))
 
 
-MATCH_OBJECTS = [cart, station, end_zone, player_ring, health_pack, ammo_pack, ultimate_orb, death_drop]
+MATCH_OBJECTS = [cart, station, end_zone, player_ring, health_pack, ammo_pack, ultimate_orb, death_drop, flag,
+                 flag_stand]

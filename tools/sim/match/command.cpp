@@ -135,11 +135,33 @@ void Progress(harness::RoadToMatch& road, std::string_view step) {
                std::chrono::duration<double>(road.Game().Now()).count());
 }
 
+/// The flag map is the developers' test map: its players come straight into it, without bots.
+bool IsFlagMap(const Options& options) {
+    return options.map == scenes::kWestlandCtf;
+}
+
+bool PlayTheRest(harness::RoadToMatch& road) {
+    if (!road.PlayToEnd(kEndLimit)) {
+        Progress(road, "the match has not ended with every client back in the menu; gave up");
+        return false;
+    }
+    Progress(road, "the match is over and every client is back in the menu");
+    return true;
+}
+
 /// Walks the road as far as it goes, and says on standard error where it stopped short. True when it got as
 /// far as asked.
 bool Walk(harness::RoadToMatch& road, const Options& options) {
     road.ToMenu();
     Progress(road, fmt::format("{} in the menu", options.players == 1 ? "the player is" : "the players are"));
+    if (IsFlagMap(options)) {
+        if (!road.StartInMap(kMapLimit)) {
+            Progress(road, "not every client has its avatar in the map; gave up");
+            return false;
+        }
+        Progress(road, "every client has its avatar in the map");
+        return options.until != "end" || PlayTheRest(road);
+    }
     road.PressPlay();
     if (!road.AwaitFullRoom(kRoomLimit)) {
         const std::size_t seated = road.Look(*road.Players().front()).teams.size();
@@ -159,12 +181,7 @@ bool Walk(harness::RoadToMatch& road, const Options& options) {
     }
     Progress(road, "every client has its avatar");
     if (options.until == "spawn") return true;
-    if (!road.PlayToEnd(kEndLimit)) {
-        Progress(road, "the match has not ended with every client back in the menu; gave up");
-        return false;
-    }
-    Progress(road, "the match is over and every client is back in the menu");
-    return true;
+    return PlayTheRest(road);
 }
 
 Outcome Play(const Options& options) {
@@ -175,7 +192,8 @@ Outcome Play(const Options& options) {
     // As the game's own host does, the bots fill a room at once.
     harness::RoadToMatch road({.seed = options.seed,
                                .players = options.players,
-                               .bots = kRoomSize - options.players,
+                               .account = {.developer = IsFlagMap(options)},
+                               .bots = IsFlagMap(options) ? 0 : kRoomSize - options.players,
                                .map = options.map,
                                .operators = options.operators,
                                .tactical = options.tactical,
@@ -250,9 +268,10 @@ Run MatchCommand(CLI::App& command) {
         ->check(CLI::Range(1, kRoomSize));
     command
         .add_option("--map", options->map,
-                    "The map to play: the hands vote for it, and so does every bot once it has voted")
+                    "The map to play: the hands vote for it, and so does every bot once it has voted; the "
+                    "developers' flag map takes developer accounts straight into it, without bots")
         ->type_name("NAME")
-        ->check(CLI::IsMember({scenes::kWestland, scenes::kRedGulch}));
+        ->check(CLI::IsMember({scenes::kWestland, scenes::kRedGulch, scenes::kWestlandCtf}));
     command.add_option("--latency", options->latencyMs, "Delay of every line, each way")
         ->type_name("MS")
         ->check(CLI::Range(0, 2000));

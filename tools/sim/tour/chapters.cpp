@@ -15,6 +15,9 @@ std::vector<Chapter> Chapters() {
     // The tutorial and practice.
     chapters.push_back({"training", TourTraining});
 
+    // The developers' flag mode.
+    chapters.push_back({"flags", TourFlags});
+
     return chapters;
 }
 

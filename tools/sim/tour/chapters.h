@@ -17,6 +17,7 @@ void TourLogin(Tour& tour);
 void TourMenu(Tour& tour);
 void TourMatchmaking(Tour& tour);
 void TourTraining(Tour& tour);
+void TourFlags(Tour& tour);
 
 /// In the order they are walked.
 std::vector<Chapter> Chapters();

@@ -15,6 +15,7 @@
 #include "engine/ui/text.h"
 #include "engine/view/vignette.h"
 #include "game/backend/gateway/title_data.h"
+#include "game/frontend/developer/developer_settings.h"
 #include "game/match/audio/ui_audio_manager.h"
 #include "game/match/audio/vibrations_manager.h"
 #include "game/match/damage/weapon_bytes.h"
@@ -231,6 +232,9 @@ void PlayerHealth::Killed(std::uint8_t weapon, int attacker) {
             feed->UpdateKillFeed(victim, attacker, accomplice, weapon);
         Call<&PlayerHealth::_Killed>(Target::Others, victim, attacker, accomplice, weapon);
     }
+    // A carried flag falls where its carrier does.
+    if (DeveloperSettings::instance && DeveloperSettings::instance->isDeveloper && playerManager)
+        playerManager->DropFlag();
     if (UltimateManager* ultimate = UltimateManager::instance.Get()) {
         ultimate->DeactivateUltimate();
         ultimate->ActivateUltimateButton(false);

@@ -16,6 +16,7 @@
 #include "game/match/player/view/player_name_tag.h"
 #include "game/matchmaking/match_making.h"
 #include "game/modes/bots/bot_kind.h"
+#include "game/modes/flags/flag_manager.h"
 #include "game/weapons/weapon.h"
 #include "online/rooms/rooms_client.h"
 
@@ -154,6 +155,9 @@ void PlayerManager::OnDestroy() {
     ReturnTethers();
     ReturnCartTether();
     CancelBlueprints();
+    // A carried flag would go with the avatar: it falls here instead, on every client, which all see the
+    // avatar go.
+    if (FlagManager* flags = FlagManager::Instance.Get()) flags->LetGoOf(GetObject());
 }
 
 void PlayerManager::OnPlayerJoinedTeam(RoomPlayer& joiner, Team /*team*/) {

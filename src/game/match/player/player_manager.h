@@ -105,7 +105,14 @@ public:
     void ActivateUltimate();
     void DeactivateUltimate();
     void Melee();
+    /// Drops the flag that the local player carries, if any, on every client.
     void DropFlag();
+
+    // The flag calls, which only the avatar's owner sends, to everyone.
+    void PickUpFlag(const std::string& team, const std::string& carrier);
+    void _DropFlag(const std::string& carrier);
+    void ScoreFlag(const std::string& team);
+    void ResetFlag(const std::string& team);
 
     // The first press shows the preview and the second places the item, if the spot is clear.
     void SpawnSentryBlueprint();
@@ -146,6 +153,8 @@ private:
     void DeclareCalls(CallTable& calls) const override;
 
     bool IsDead() const;
+    /// A flag call names this avatar's own team and player, where it names one.
+    bool SpeaksFor(const std::string* team, const std::string* carrier) const;
     bool ReplaceAfterRejoin();
     void SetPlayerInput();
     void SetCameraTarget();
@@ -163,10 +172,6 @@ private:
     void _Melee();
     Routine _FinishMelee();
     void _InactiveMode(bool mode);
-    void PickUpFlag(const std::string& team, const std::string& carrier);
-    void _DropFlag(const std::string& carrier);
-    void ScoreFlag(const std::string& team);
-    void ResetFlag(const std::string& team);
 
     void _SpawnSentryBlueprint();
     void _CancelSentryBlueprint();

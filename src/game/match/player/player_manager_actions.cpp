@@ -1,5 +1,6 @@
 // The avatar's swing, its placement previews and its disconnected look, on every client's copy.
 
+#include "base/log.h"
 #include "engine/core/object.h"
 #include "engine/core/runtime.h"
 #include "engine/physics/character_controller.h"
@@ -9,11 +10,14 @@
 #include "game/match/audio/ui_audio_manager.h"
 #include "game/match/colour_reference.h"
 #include "game/match/controls/controls_manager.h"
+#include "game/match/game_manager.h"
 #include "game/match/player/player_health.h"
 #include "game/match/player/player_manager.h"
 #include "game/match/player/player_move.h"
 #include "game/match/player/view/billboards.h"
 #include "game/match/secondary_manager.h"
+#include "game/modes/flags/flag.h"
+#include "game/modes/flags/flag_manager.h"
 #include "game/weapons/sentries/sentry_gun.h"
 #include "game/weapons/sentries/sentry_gun_manager.h"
 #include "game/weapons/stations/mini_replenisher.h"
@@ -34,6 +38,9 @@ constexpr char kStation[] = "MiniReplenisher";
 constexpr float kStationHeight = 5.5f;
 /// A preview stands this far in front of its avatar.
 constexpr float kPreviewReach = 1.1f;
+/// A carried flag rides on its carrier's back, its cloth flying above the health bar, where every camera sees
+/// it.
+constexpr Vec3 kCarriedFlag{0, 1.9f, -0.45f};
 
 void Show(const Ref<Object>& object, bool shown) {
     if (object) object->SetActive(shown);
@@ -208,17 +215,52 @@ void PlayerManager::RefreshPlacing() {
     if (IsMine() && playerMove) playerMove->placingItem = sentryBlueprint || replenisherBlueprint;
 }
 
-// PENDING(flags): the flag mode's controller takes these once it exists; until then nobody carries a flag.
+// Flags. The player object reacts to them only for a developer. Every client runs the handlers, each for its
+// copy of the carrier.
 
-void PlayerManager::DropFlag() {}
+void PlayerManager::DropFlag() {
+    const FlagManager* flags = FlagManager::Instance.Get();
+    const std::string nickname = Rooms().LocalPlayer().Nickname();
+    if (!flags || nickname.empty()) return;
+    const std::string team(TeamName(GameManager::LocalTeam()));
+    if (flags->GetFlagHolder(team) == nickname) Call<&PlayerManager::_DropFlag>(Target::All, nickname);
+}
 
-void PlayerManager::PickUpFlag(const std::string& /*team*/, const std::string& /*carrier*/) {}
+// The owner speaks for its own avatar only: a call that names another player or team does nothing.
+bool PlayerManager::SpeaksFor(const std::string* team, const std::string* carrier) const {
+    const Ref<RoomPlayer> owner = Owner();
+    const bool fits = owner && (!team || TeamNamed(*team) == owner->GetTeam()) &&
+                      (!carrier || *carrier == owner->Nickname());
+    if (!fits) log::Warning("A flag call of {} names another player or team, and is ignored", OwnerActor());
+    return fits;
+}
 
-void PlayerManager::_DropFlag(const std::string& /*carrier*/) {}
+void PlayerManager::PickUpFlag(const std::string& team, const std::string& carrier) {
+    FlagManager* flags = FlagManager::Instance.Get();
+    if (!flags || !SpeaksFor(&team, &carrier)) return;
+    flags->UpdateFlagHolder(team, carrier);
+    const Ref<Flag> flag = flags->GetFlagPickup(team);
+    if (!flag) return;
+    Object& pole = flag->GetObject();
+    pole.SetParent(&GetObject(), Keep::WorldPose);
+    pole.SetLocalPosition(kCarriedFlag);
+    pole.SetLocalRotation(Quat(1, 0, 0, 0));
+}
 
-void PlayerManager::ScoreFlag(const std::string& /*team*/) {}
+void PlayerManager::_DropFlag(const std::string& carrier) {
+    FlagManager* flags = FlagManager::Instance.Get();
+    if (flags && SpeaksFor(nullptr, &carrier)) flags->DropFlag(carrier);
+}
 
-void PlayerManager::ResetFlag(const std::string& /*team*/) {}
+void PlayerManager::ScoreFlag(const std::string& team) {
+    FlagManager* flags = FlagManager::Instance.Get();
+    if (flags && SpeaksFor(&team, nullptr)) flags->IncrementPoints(team);
+}
+
+void PlayerManager::ResetFlag(const std::string& team) {
+    FlagManager* flags = FlagManager::Instance.Get();
+    if (flags && SpeaksFor(&team, nullptr)) flags->ResetFlag(team);
+}
 
 // Inactive mode: how the others see a player whose program is paused.
 

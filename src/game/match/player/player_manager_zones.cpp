@@ -4,6 +4,7 @@
 #include "engine/core/object.h"
 #include "engine/physics/collider.h"
 #include "game/common/tags.h"
+#include "game/frontend/developer/developer_settings.h"
 #include "game/match/audio/audio_manager.h"
 #include "game/match/effects/particle_pool.h"
 #include "game/match/game_manager.h"
@@ -15,12 +16,15 @@
 #include "game/match/player/player_shield.h"
 #include "game/match/ultimate_manager.h"
 #include "game/matchmaking/match_making.h"
+#include "game/modes/flags/flag.h"
+#include "game/modes/flags/flag_manager.h"
 #include "game/modes/payload/payload_manager.h"
 #include "game/modes/pickups/alpha_drop.h"
 #include "game/modes/training/tutorial_manager.h"
 #include "game/weapons/stations/heal_tether.h"
 #include "game/weapons/stations/mini_replenisher.h"
 #include "game/weapons/stations/replenisher.h"
+#include "online/rooms/rooms_client.h"
 
 namespace railhead {
 namespace {
@@ -39,6 +43,10 @@ constexpr int kChargePerCartTick = 1;
 
 bool MatchRunning() {
     return GameManager::instance && GameManager::instance->isActive;
+}
+
+bool Contains(std::string_view name, std::string_view part) {
+    return name.find(part) != std::string_view::npos;
 }
 
 bool Tagged(const Object& object, const char* tag) {
@@ -95,6 +103,29 @@ void PlayerManager::OnTriggerEnter(Collider& other) {
     if (IsMine() && Tagged(volume, tags::kMapBounds) && playerMove) playerMove->IsOutOfBounds(false);
     if (IsMine() && Tagged(volume, tags::kDoubleTap) && TutorialManager::instance)
         TutorialManager::instance->StartDoubleTap();
+    if (IsMine()) TouchFlagVolume(volume);
+}
+
+// The avatar's own client decides its touches and tells everyone.
+void PlayerManager::TouchFlagVolume(const Object& volume) {
+    const FlagManager* flags = FlagManager::Instance.Get();
+    const bool developer = DeveloperSettings::instance && DeveloperSettings::instance->isDeveloper;
+    if (!developer || !flags || !flags->isActive || !Contains(volume.name, "Flag")) return;
+    const std::string team(TeamName(GameManager::LocalTeam()));
+    const std::string nickname = Rooms().LocalPlayer().Nickname();
+    if (TeamNamed(team) == Team::None) return;
+    if (Contains(volume.name, "Pickup")) {
+        const Ref<Flag> flag = volume.GetInParents<Flag>();
+        if (!flag || flag->isPickedUp) return;
+        if (!Contains(volume.name, team)) {
+            Call<&PlayerManager::PickUpFlag>(Target::All, team, nickname);
+        } else if (!flag->OnZone()) {
+            Call<&PlayerManager::ResetFlag>(Target::All, team);
+        }
+    } else if (Contains(volume.name, "Zone") && Contains(volume.name, team) &&
+               flags->GetFlagHolder(team) == nickname) {
+        Call<&PlayerManager::ScoreFlag>(Target::All, team);
+    }
 }
 
 void PlayerManager::OnTriggerStay(Collider& other) {

@@ -19,6 +19,7 @@
 #include "game/match/colour_reference.h"
 #include "game/match/countdown_timer.h"
 #include "game/match/ultimate_manager.h"
+#include "game/modes/match_clock.h"
 #include "game/modes/payload/payload_ui.h"
 #include "game/modes/results/game_over.h"
 #include "online/rooms/rooms_client.h"
@@ -68,12 +69,11 @@ bool PayloadManager::payloadActivated() {
 void PayloadManager::OnCreate() {
     current_ = this;
     activated_ = false;
-    if (preMatchTimer)
-        preMatchTimer->OnCountdownTimerHasExpired.Subscribe(*this, &PayloadManager::OnPreMatchExpired);
-    if (!matchTimer) return;
-    matchTimer->OnCountdownTimerHasExpired.Subscribe(*this, &PayloadManager::OnMatchExpired);
-    matchTimer->OnTimerStarted.Subscribe(*this, &PayloadManager::OnMatchStarted);
-    matchTimer->OnTimerUpdated.Subscribe(*this, &PayloadManager::OnMatchTimerUpdated);
+    match_clock::Subscribe(*this, preMatchTimer.Get(), matchTimer.Get(),
+                           {.preMatchExpired = [this] { OnPreMatchExpired(); },
+                            .matchStarted = [this] { OnMatchStarted(); },
+                            .matchUpdated = [this] { match_clock::ShowLength(*matchTimer); },
+                            .matchExpired = [this] { OnMatchExpired(); }});
 }
 
 void PayloadManager::DeclareCalls(CallTable& calls) const {
@@ -93,19 +93,11 @@ void PayloadManager::Start() {
     MeasureDistance();
     path->changed.Subscribe(*this, &PayloadManager::MeasureDistance);
     StartRoutine(CountPlayers());
-
-    const bool running = Rooms().InRoom() && Rooms().CurrentRoom().HasProperty(matchTimer->roomProperty);
-    if (running) {
-        matchTimer->StartTimer();
-    } else if (preMatchTimer) {
-        preMatchTimer->StartTimer();
-    }
+    match_clock::Start(preMatchTimer.Get(), *matchTimer);
 }
 
 Ref<Object> PayloadManager::ClockDisplay() const {
-    if (!matchTimer || !matchTimer->Text) return {};
-    Object* parent = matchTimer->Text->GetObject().Parent();
-    return parent ? Ref<Object>(*parent) : Ref<Object>();
+    return matchTimer ? match_clock::Display(*matchTimer) : Ref<Object>();
 }
 
 void PayloadManager::ShowMatchPhase() {
@@ -124,10 +116,6 @@ void PayloadManager::OnPreMatchExpired() {
 void PayloadManager::OnMatchStarted() {
     Show(ClockDisplay(), true);
     ShowMatchPhase();
-}
-
-void PayloadManager::OnMatchTimerUpdated() {
-    if (matchTimer->Text) matchTimer->Text->SetText(fmt::format("{}", std::nearbyint(matchTimer->Countdown)));
 }
 
 void PayloadManager::OnMatchExpired() {

@@ -72,7 +72,6 @@ private:
 
     void OnPreMatchExpired();
     void OnMatchStarted();
-    void OnMatchTimerUpdated();
     void OnMatchExpired();
     Routine CountPlayers();
     void MeasureDistance();
