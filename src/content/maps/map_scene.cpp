@@ -150,7 +150,8 @@ void AddGameManager(Scene& scene, const MapScene& built, const MatchHud& hud, co
         game.ammoText = avatar.ammoText;
         game.noAmmo = avatar.noAmmo;
         game.hitMarker = avatar.hitMarker;
-        if (GameMenuManager::instance) game.developerSettings = GameMenuManager::instance->developerSettings;
+        if (const Ref<GameMenuManager> menu = scene.GetRuntime().Find<GameMenuManager>(Search::All))
+            game.developerSettings = menu->developerSettings;
     });
 }
 

@@ -3,6 +3,8 @@
 #include <functional>
 
 #include "engine/core/preferences.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/dropdown.h"
 #include "engine/view/display.h"
 #include "game/backend/gateway/play_fab_manager.h"
@@ -11,6 +13,8 @@
 #include "game/common/scene_names.h"
 #include "game/frontend/developer/developer_settings.h"
 #include "game/frontend/menu/persistent_menu_manager.h"
+#include "game/match/game_manager.h"
+#include "game/match/ultimate_manager.h"
 #include "game/matchmaking/match_making.h"
 #include "harness/game_client.h"
 #include "online/rooms/room_behaviour.h"
@@ -275,6 +279,63 @@ TEST_F(DeveloperPanel, TheTestRoomIsAClosedRoomForOne) {
     });
     ASSERT_TRUE(game.RunUntil([&] { return !other.Do([&] { return knocker.refusal; }).empty(); }));
     EXPECT_EQ(player.Do([] { return Rooms().CurrentRoom().PlayerCount(); }), 1);
+}
+
+bool HasAvatar(GameClient& player) {
+    return player.Do([] { return GameManager::instance && GameManager::instance->localPlayer; });
+}
+
+// Two developers in a room of two of their own make a match, where the match's wrench opens the panel and its
+// match controls act on the match. An ordinary player's match has no wrench.
+TEST(DeveloperMatch, ThePanelsMatchControlsActOnTheMatch) {
+    harness::GameCluster game;
+    const std::vector<GameClient*> developers = game.AddPlayers(2, {.account = {.developer = true}});
+    for (GameClient* developer : developers) {
+        ASSERT_TRUE(game.RunUntil([&] { return InLobby(*developer); }));
+        harness::UiDriver ui = developer->Ui();
+        ui.Press("DevSettingsButton");
+        ui.Choose("MaxPlayers", 2);
+        ui.PressKey(Key::Escape);
+        ASSERT_TRUE(game.RunUntil([&] { return ui.Find<ui::Button>("PlayButton").interactable; }));
+        ui.Press("PlayButton");
+        if (ui.IsVisible("PopUp")) ui.Press("PopUp/Confirm");
+    }
+    ASSERT_TRUE(game.RunUntil([&] { return HasAvatar(*developers[0]) && HasAvatar(*developers[1]); }, 60s));
+    game.Run(1s);
+
+    GameClient& master =
+        developers[0]->Do([] { return Rooms().IsMaster(); }) ? *developers[0] : *developers[1];
+    GameClient& other = &master == developers[0] ? *developers[1] : *developers[0];
+    harness::UiDriver ui = master.Ui();
+    // The match opens with the operator picker; a pick puts the HUD in its place.
+    ui.Press("WeaponSelection/AssaultRifle");
+    game.Run(0.5s);
+    ui.Press("DeveloperSettings");
+    ASSERT_TRUE(ui.IsVisible("DevSettings"));
+
+    struct Control {
+        const char* name;
+        std::function<bool()> done;
+    };
+    const Control controls[] = {
+        {"MaxUltimate", [&] { return master.Get<UltimateManager>().ultimateProgress >= 100; }},
+        {"StarSentyLauncher",
+         [&] { return master.Do([] { return GameManager::instance->lastOperator == "SentryLauncher"; }); }},
+        {"ToggleControlsUI",
+         [&] { return master.Do([] { return GameManager::instance->controlsCanvas->opacity; }) == 0; }},
+        {"TestFunction", [&] { return other.Do([] { return Rooms().IsMaster(); }); }},
+        // The last: hiding the HUD closes the panel.
+        {"ToggleCanvasUI",
+         [&] {
+             return master.Do([] { return GameManager::instance->mainCanvas->opacity; }) == 0 &&
+                    !ui.IsVisible("DevSettings");
+         }},
+    };
+    for (const Control& control : controls) {
+        ui.Press(control.name);
+        EXPECT_TRUE(game.RunUntil(control.done, 5s)) << control.name;
+    }
+    EXPECT_EQ(game.ErrorCount(), 0);
 }
 
 }  // namespace
