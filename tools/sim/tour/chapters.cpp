@@ -13,6 +13,9 @@ std::vector<Chapter> Chapters() {
     // Rooms and matches.
     chapters.push_back({"matchmaking", TourMatchmaking});
 
+    // What only developer accounts see.
+    chapters.push_back({"developer", TourDeveloper});
+
     return chapters;
 }
 

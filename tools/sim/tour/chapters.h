@@ -16,6 +16,7 @@ struct Chapter {
 void TourLogin(Tour& tour);
 void TourMenu(Tour& tour);
 void TourMatchmaking(Tour& tour);
+void TourDeveloper(Tour& tour);
 
 /// In the order they are walked.
 std::vector<Chapter> Chapters();

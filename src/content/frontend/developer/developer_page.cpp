@@ -1,5 +1,7 @@
 #include "content/frontend/developer/developer_page.h"
 
+#include <fmt/format.h>
+
 #include "content/frontend/menu/shell.h"
 #include "game/frontend/developer/developer_settings.h"
 #include "game/frontend/developer/transparency_capture_to_file.h"
@@ -13,8 +15,11 @@ using namespace kit;
 using Developer = DeveloperSettings;
 
 constexpr Box kChoice{.size = {160, kFit}};
-constexpr Box kAction{.size = {kFit, kFit}, .grow = 1};
-constexpr float kLagSliderWidth = 240;
+/// Side by side in a row, and one under the other in a column.
+constexpr Box kInRow{.size = {0, kTouchSize}, .grow = 1};
+constexpr Box kInColumn{.size = {kFit, kTouchSize}};
+constexpr float kLagSliderWidth = 200;
+constexpr float kConsoleHeight = 176;
 constexpr float kHighestLagMs = 500;
 constexpr float kHighestJitterMs = 100;
 constexpr float kHighestLossPercent = 20;
@@ -26,8 +31,8 @@ const std::vector<std::string> kTeamSizes = {"1", "3", "2", "4"};
 const std::vector<std::string> kPartySizes = {"2", "6", "3", "4"};
 
 Button& AddAction(Widget& parent, std::string name, const char* key, std::string_view icon,
-                  Tone tone = Tone::Secondary) {
-    return AddButton(parent, std::move(name), Tr(key), {.tone = tone, .icon = icon, .box = kAction});
+                  Tone tone = Tone::Secondary, const Box& box = kInRow) {
+    return AddButton(parent, std::move(name), Tr(key), {.tone = tone, .icon = icon, .box = box});
 }
 
 /// A card with a caption, a choice of amounts and the button that adds the chosen one.
@@ -57,7 +62,7 @@ void AddAccountSection(Widget& column, Developer& developer) {
     AddAction(row, "ResetXP", "dev_reset_xp", "refresh", Tone::Danger).Wire(developer, &Developer::ResetXP);
     AddAction(row, "SendVerificationEmail", "verify_email", "mail")
         .Wire(developer, &Developer::SendVerificationEmail);
-    AddAction(column, "Disconnect", "dev_disconnect", "no_connection", Tone::Danger)
+    AddAction(column, "Disconnect", "dev_disconnect", "no_connection", Tone::Danger, kInColumn)
         .Wire(developer, &Developer::Disconnect);
 }
 
@@ -69,9 +74,10 @@ void AddTestSection(Widget& column, Developer& developer) {
     developer.maxPartyPlayerDropdown =
         AddLimit(column, developer, "dev_party_size", "party", "MaxPartyPlayers", kPartySizes,
                  &Developer::GetMaxPartyPlayers);
-    AddAction(column, "TestPlay", "dev_test_room", "play", Tone::Primary)
+    AddAction(column, "TestPlay", "dev_test_room", "play", Tone::Primary, kInColumn)
         .Wire(developer, &Developer::TestPlay);
-    AddAction(column, "TestFunction", "dev_next_master", "crown").Wire(developer, &Developer::TestFunction);
+    AddAction(column, "TestFunction", "dev_next_master", "crown", Tone::Secondary, kInColumn)
+        .Wire(developer, &Developer::TestFunction);
 }
 
 void AddMatchSection(Widget& column, Developer& developer) {
@@ -88,11 +94,14 @@ void AddMatchSection(Widget& column, Developer& developer) {
 
 Slider& AddLagSlider(Widget& panel, Developer& developer, const char* key, std::string name, float highest,
                      float value, void (Developer::*set)(float)) {
-    Slider& slider =
-        AddSlider(AddSetting(panel, Tr(key)), std::move(name), {.size = {kLagSliderWidth, kFit}});
-    slider.SetRange(0, highest);
+    Image& card = AddSetting(panel, Tr(key));
+    Slider& slider = AddSlider(card, std::move(name), {.size = {kLagSliderWidth, kFit}});
+    Text& figure = AddLabel(card, fmt::format("{:.0f}", value), Tinted(kBody, kBrass), {.size = {72, kFit}});
+    slider.SetRange(0, highest, 1);
     slider.SetValue(value);
     slider.changed.Subscribe(developer, set);
+    slider.changed.Subscribe(figure,
+                             [&figure](float chosen) { figure.SetText(fmt::format("{:.0f}", chosen)); });
     return slider;
 }
 
@@ -100,7 +109,7 @@ void AddNetworkSection(Widget& column, Developer& developer) {
     Image& ping = AddSetting(column, Tr("ping"), "signal");
     ping.flow.padding.right = 24;
     developer.pingText = AddLabel(ping, "-", Tinted(kHeading, kFaded));
-    AddAction(column, "TogglePhotonLagSimulation", "dev_lag_simulation", "speed")
+    AddAction(column, "TogglePhotonLagSimulation", "dev_lag_simulation", "speed", Tone::Secondary, kInColumn)
         .Wire(developer, &Developer::TogglePhotonLagSimulation);
 
     Widget& lag = AddColumn(column, {.size = {kFit, kFit}}, 8);
@@ -119,21 +128,21 @@ void AddNetworkSection(Widget& column, Developer& developer) {
 }
 
 void AddConsole(Widget& column, Developer& developer) {
-    Image& console = AddCard(column, "DevConsole", {.size = {kFit, 0}, .grow = 1});
+    Image& console = AddCard(column, "DevConsole", {.size = {kFit, kConsoleHeight}});
     console.flow = ColumnFlow(4, {20, 12, 20, 12});
     AddLabel(console, Tr("dev_log"), Sized(kSection, 22), {.size = {kFit, 32}});
     developer.devConsoleText =
-        AddLabel(console, {}, Wrapped(Sized(kCaption, 20)), {.size = {kFit, 0}, .grow = 1});
+        AddLabel(console, {}, Wrapped(Sized(kCaption, 20)), {.size = {kFit, kConsoleHeight - 72}});
     developer.devConsole = console.GetObject();
 }
 
 /// The frame rate and the matchmaking's status, low in the corner of menu and match alike.
 void AddReadouts(Widget& overlays, Developer& developer) {
-    Image& plate = AddPlate(overlays, "DeveloperReadouts", {.anchor = kBottomLeft, .size = {kFit, 40}});
+    Image& plate = AddPlate(overlays, "DeveloperReadouts", {.anchor = kBottomLeft, .size = {kFit, 32}});
     plate.flow = RowFlow(kGap, {12, 0, 12, 0});
     plate.catches = Catches::Nothing;
-    developer.fpsText = AddLabel(plate, "", Tinted(Sized(kCaption, 22), kBrass), {.size = {72, kFit}});
-    developer.debugText = AddLabel(plate, "", Sized(kCaption, 22), {.size = {kFit, kFit}});
+    developer.fpsText = AddLabel(plate, "", Tinted(Sized(kCaption, 20), kBrass), {.size = {64, kFit}});
+    developer.debugText = AddLabel(plate, "", Sized(kCaption, 20), {.size = {kFit, kFit}});
     plate.SetVisible(false);
     developer.fpsCounter = plate.GetObject();
 }
@@ -150,10 +159,10 @@ void BuildDeveloperPage(const Shell& shell, Object& holder) {
     AddAccountSection(account, developer);
     AddLabel(account, Tr("dev_match"), kSection, {.size = {kFit, 40}});
     AddMatchSection(account, developer);
-    AddTestSection(AddSection(sections, Tr("dev_test_games")), developer);
-    Widget& network = AddSection(sections, Tr("dev_network"));
-    AddNetworkSection(network, developer);
-    AddConsole(network, developer);
+    Widget& tests = AddSection(sections, Tr("dev_test_games"));
+    AddTestSection(tests, developer);
+    AddConsole(tests, developer);
+    AddNetworkSection(AddSection(sections, Tr("dev_network")), developer);
     AddReadouts(shell.overlays, developer);
 }
 

@@ -35,8 +35,9 @@ constexpr int kFullUltimate = 100;
 constexpr char kTestOperator[] = "SentryLauncher";
 /// How often the frame rate is counted anew.
 constexpr double kFrameWindow = 0.5;
-/// Of the log lines kept, those the console shows.
-constexpr std::size_t kConsoleLines = 12;
+/// Of the log lines kept, those the console shows, and how much of each.
+constexpr std::size_t kConsoleLines = 5;
+constexpr std::size_t kConsoleWidth = 96;
 
 void Flip(ui::Canvas& canvas) {
     canvas.opacity = canvas.opacity == 1 ? 0 : 1;
@@ -168,7 +169,8 @@ void DeveloperSettings::ShowConsole() {
     const std::size_t first = recent.size() > kConsoleLines ? recent.size() - kConsoleLines : 0;
     for (std::size_t index = first; index < recent.size(); ++index) {
         if (!text.empty()) text += '\n';
-        text += recent[index];
+        const std::string& line = recent[index];
+        text += line.size() > kConsoleWidth ? line.substr(0, kConsoleWidth) + "…" : line;
     }
     // Log lines quote what others wrote.
     devConsoleText->SetLiteral(text);
