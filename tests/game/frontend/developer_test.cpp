@@ -14,6 +14,7 @@
 #include "game/frontend/developer/developer_settings.h"
 #include "game/frontend/menu/persistent_menu_manager.h"
 #include "game/match/game_manager.h"
+#include "game/match/game_menu_manager.h"
 #include "game/match/ultimate_manager.h"
 #include "game/matchmaking/match_making.h"
 #include "harness/game_client.h"
@@ -335,6 +336,25 @@ TEST(DeveloperMatch, ThePanelsMatchControlsActOnTheMatch) {
         ui.Press(control.name);
         EXPECT_TRUE(game.RunUntil(control.done, 5s)) << control.name;
     }
+    EXPECT_EQ(game.ErrorCount(), 0);
+}
+
+// An ordinary player's match, with bots, has no wrench, and the panel stays shut however it is asked for.
+TEST(DeveloperMatch, AnOrdinaryPlayersMatchHasNoDeveloperControls) {
+    harness::GameCluster game;
+    game.AddBots(5);
+    GameClient& person = game.AddPlayer({.name = "Bart"});
+    harness::UiDriver ui = person.Ui();
+    ASSERT_TRUE(game.RunUntil([&] { return ui.Find<ui::Button>("PlayButton").interactable; }, 40s));
+    ui.Press("PlayButton");
+    if (ui.IsVisible("PopUp")) ui.Press("PopUp/Confirm");
+    ASSERT_TRUE(game.RunUntil([&] { return HasAvatar(person); }, 60s));
+    ui.Press("WeaponSelection/AssaultRifle");
+    game.Run(1s);
+    EXPECT_TRUE(ui.IsVisible("MatchSettings"));
+    EXPECT_FALSE(ui.IsVisible("DeveloperSettings"));
+    person.Do([] { GameMenuManager::instance->ToggleDeveloperSettings(); });
+    EXPECT_FALSE(ui.IsVisible("DevSettings"));
     EXPECT_EQ(game.ErrorCount(), 0);
 }
 
