@@ -30,6 +30,11 @@ std::shared_ptr<spdlog::logger> OpenStandardError() {
 
 void Logger::Write(LogLevel level, std::string_view line) {
     if (level == LogLevel::Error) ++errorCount_;
+    if (keepRecent_) {
+        ++lineCount_;
+        recent_.emplace_back(line);
+        if (recent_.size() > kRecentLines) recent_.pop_front();
+    }
     if (sink_) {
         sink_(level, name_, line);
     } else {

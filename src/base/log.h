@@ -3,6 +3,8 @@
 #include <fmt/core.h>
 
 #include <atomic>
+#include <cstdint>
+#include <deque>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -19,13 +21,25 @@ public:
 
     explicit Logger(std::string name, Sink sink = {}) : name_(std::move(name)), sink_(std::move(sink)) {}
 
+    /// How many of the latest lines it keeps for an on-screen console.
+    static constexpr std::size_t kRecentLines = 40;
+
     void Write(LogLevel level, std::string_view line);
     int ErrorCount() const { return errorCount_; }
+    /// From now on keeps the latest lines. Only for a logger that one thread writes and reads.
+    void KeepRecent() { keepRecent_ = true; }
+    /// The latest lines since `KeepRecent`, oldest first.
+    const std::deque<std::string>& Recent() const { return recent_; }
+    /// Of the lines kept so far; tells a reader of `Recent` whether there are new ones.
+    std::uint64_t LineCount() const { return lineCount_; }
 
 private:
     std::string name_;
     Sink sink_;
     std::atomic<int> errorCount_ = 0;
+    bool keepRecent_ = false;
+    std::deque<std::string> recent_;
+    std::uint64_t lineCount_ = 0;
 };
 
 /// Sends this thread's log lines to `logger` for as long as it lives.

@@ -26,7 +26,8 @@ ClientSettings DeviceFor(const PlayerSettings& player) {
         StartGame(runtime);
     };
     // The cluster's templates, which are the game's unless a test brings its own.
-    return {.runtime = {.name = player.name, .headless = player.headless}, .boot = boot};
+    return {.runtime = {.name = player.name, .dataFolder = player.dataFolder, .headless = player.headless},
+            .boot = boot};
 }
 
 }  // namespace

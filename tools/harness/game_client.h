@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
@@ -31,6 +32,8 @@ struct PlayerSettings {
     Vec2 screenSize{1920, 1080};
     /// False for one that is to be drawn.
     bool headless = true;
+    /// Where it writes the files that the player asks for. Left empty: none are written.
+    std::filesystem::path dataFolder;
 };
 
 /// The whole game on one device, worked through its real screens. What cannot be reached throws.

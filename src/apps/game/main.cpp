@@ -102,6 +102,7 @@ int Play(const Options& options) {
                      .seed = Random::FreshSeed(),
                      .registry = GameRegistry(),
                      .preferences = std::make_shared<Preferences>(data / "preferences.json"),
+                     .dataFolder = data,
                      .calendar = Calendar::System(),
                      .headless = false});
     // The graphics driver takes about as long to start as all the rest.

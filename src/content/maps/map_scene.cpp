@@ -29,6 +29,7 @@
 #include "game/common/scene_names.h"
 #include "game/common/tags.h"
 #include "game/match/game_manager.h"
+#include "game/match/game_menu_manager.h"
 #include "game/match/player/view/follow_player.h"
 #include "game/match/ultimate_manager.h"
 #include "game/weapons/stations/replenisher.h"
@@ -149,6 +150,8 @@ void AddGameManager(Scene& scene, const MapScene& built, const MatchHud& hud, co
         game.ammoText = avatar.ammoText;
         game.noAmmo = avatar.noAmmo;
         game.hitMarker = avatar.hitMarker;
+        if (const Ref<GameMenuManager> menu = scene.GetRuntime().Find<GameMenuManager>(Search::All))
+            game.developerSettings = menu->developerSettings;
     });
 }
 

@@ -94,6 +94,11 @@ void AddScoreboard(Widget& screen, Widget& board, GameMenuManager& menu, GameOve
     // The HUD's own kill count, beside the toggle.
     Widget& corner = AddRow(screen, {.anchor = kTopRight, .margin = kScreenMargin}, kGap, Align::End);
     corner.flow.across = Align::Centre;
+    const ActionButton developer =
+        AddActionButton(corner, "DeveloperSettings", "wrench", {.size = Vec2(kTouchSize)});
+    developer.button.Wire(menu, &GameMenuManager::ToggleDeveloperSettings);
+    developer.button.SetVisible(false);
+    menu.developerSettings = developer.button.GetObject();
     AddPickerButtons(corner, menu);
     scoreboard.killCountText = AddCounter(corner, "target", "0");
     AddChatToggle(corner, chat);

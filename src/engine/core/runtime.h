@@ -31,6 +31,8 @@ struct RuntimeSettings {
     std::shared_ptr<Assets> assets;
     /// Left empty: preferences that last as long as the runtime. Share them to restart on the same device.
     std::shared_ptr<Preferences> preferences;
+    /// Where the files that the player asks for, such as screenshots, are written. Left empty: none are.
+    std::filesystem::path dataFolder;
     Calendar calendar;
     Logger::Sink logSink;
     /// Nobody sees or hears this runtime, so it may skip what cannot affect play.
@@ -82,6 +84,7 @@ public:
     const Registry& GetRegistry() const { return *settings_.registry; }
     Assets& GetAssets() const { return *settings_.assets; }
     Preferences& GetPreferences() const { return *settings_.preferences; }
+    const std::filesystem::path& GetDataFolder() const { return settings_.dataFolder; }
     Random& GetRandom() { return random_; }
     Input& GetInput() { return input_; }
     Scenes& GetScenes() { return scenes_; }

@@ -23,6 +23,8 @@ public:
     /// What the controls editor hides.
     Ref<Object> matchUI;
     Ref<Object> topLeftUI;
+    /// Opens the developers' panel; the match shows it to developers only.
+    Ref<Object> developerSettings;
 
     void ToggleWeaponSelection(bool toggle, bool back);
     void OpenWeaponSelection();

@@ -18,6 +18,9 @@ std::vector<Chapter> Chapters() {
     // The developers' flag mode.
     chapters.push_back({"flags", TourFlags});
 
+    // What only developer accounts see.
+    chapters.push_back({"developer", TourDeveloper});
+
     return chapters;
 }
 

@@ -18,6 +18,7 @@ void TourMenu(Tour& tour);
 void TourMatchmaking(Tour& tour);
 void TourTraining(Tour& tour);
 void TourFlags(Tour& tour);
+void TourDeveloper(Tour& tour);
 
 /// In the order they are walked.
 std::vector<Chapter> Chapters();

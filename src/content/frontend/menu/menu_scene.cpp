@@ -6,6 +6,7 @@
 #include "content/frontend/community/profile.h"
 #include "content/frontend/cosmetics/customizer.h"
 #include "content/frontend/cosmetics/weapon_skins.h"
+#include "content/frontend/developer/developer_page.h"
 #include "content/frontend/dialogs/dialogs.h"
 #include "content/frontend/dialogs/inbox.h"
 #include "content/frontend/menu/account_page.h"
@@ -22,7 +23,6 @@
 #include "engine/core/scene.h"
 #include "engine/view/vignette.h"
 #include "game/frontend/cosmetics/skin_manager.h"
-#include "game/frontend/developer/developer_settings.h"
 #include "game/frontend/menu/character_ui.h"
 #include "game/frontend/menu/main_menu.h"
 #include "game/frontend/menu/persistent_menu_manager.h"
@@ -32,9 +32,10 @@ namespace {
 
 /// Everything that lasts from the login to the logout.
 void BuildPersistentCanvas(Scene& scene) {
-    // Decided before the matchmaking's first connection, whose game version depends on it.
-    scene.Create("DeveloperSettings").Add<DeveloperSettings>();
+    Object& developer = scene.Create("DeveloperSettings");
     const Shell shell = BuildShell(scene.Create("PersistantCanvas"));
+    // Decided before the matchmaking's first connection, whose game version depends on it.
+    BuildDeveloperPage(shell, developer);
     BuildSettingsPage(shell);
     MenuManager& account = BuildAccountPage(shell);
     MessageManager& inbox = BuildInbox(shell);

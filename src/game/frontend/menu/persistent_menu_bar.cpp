@@ -6,6 +6,7 @@
 #include "game/backend/gateway/play_fab_manager.h"
 #include "game/frontend/cosmetics/purchase_confirmation.h"
 #include "game/frontend/cosmetics/skin_manager.h"
+#include "game/frontend/developer/developer_settings.h"
 #include "game/frontend/dialogs/pop_up_manager.h"
 #include "game/frontend/menu/persistent_menu_manager.h"
 #include "game/frontend/menu/visibility.h"
@@ -48,6 +49,8 @@ void PersistentMenuManager::OpenMessagePanel(bool state) {
 }
 
 void PersistentMenuManager::OpenDeveloperPanel(bool state) {
+    // Only a developer's login opens it, from the bar or from a match.
+    if (state && !(DeveloperSettings::instance && DeveloperSettings::instance->isDeveloper)) return;
     if (SwitchMenu(DevSettings, DevSettingsButton, state)) ClickFeedback();
 }
 

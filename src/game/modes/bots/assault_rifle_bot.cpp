@@ -28,6 +28,11 @@ constexpr int kLongestRollDelay = 299;
 constexpr DamageConfig kDefaultTargetReset{2, 4};
 constexpr std::string_view kPlayerTag = "Player";
 
+/// A target whose object is gone, or goes at the end of this frame, is no target.
+Ref<Collider> Live(const Ref<Collider>& target) {
+    return target && !target->GetObject().IsDoomed() ? target : Ref<Collider>();
+}
+
 }  // namespace
 
 void AssaultRifleBot::Begin() {
@@ -103,8 +108,8 @@ Routine AssaultRifleBot::enemyScan() {
         } else if (!currentTarget) {
             const float reaction = RandomRange(kShortestReaction, kLongestReaction);
             co_await Seconds(reaction);
-            // One that was destroyed meanwhile is an empty handle, and so no target.
-            currentTarget = hits.front();
+            // One that was destroyed meanwhile is no target.
+            currentTarget = Live(hits.front());
         } else if (std::ranges::find(hits, currentTarget) == hits.end()) {
             currentTarget = {};
         }
@@ -127,6 +132,7 @@ Routine AssaultRifleBot::randomTargetReset() {
 Routine AssaultRifleBot::_ShootTarget() {
     while (true) {
         if (!IsFrozen()) {
+            currentTarget = Live(currentTarget);
             if (currentTarget) {
                 const Vec3 target = currentTarget->GetObject().Position();
                 Face(target);

@@ -214,11 +214,10 @@ TEST(BotSteering, ARifleBotsTargetThatIsDestroyedCountsAsNone) {
     }
     EXPECT_FALSE(aimed);
 
-    // Gone while aimed at: the aim drops at once.
+    // Gone while aimed at: the aim drops in the frame of its destruction, ahead of its removal.
     const Ref<Object> late = decoy();
     ASSERT_TRUE(game.RunUntil([&] { return Aiming(bot); }, 3s));
     bot.Do([&] { late->Destroy(); });
-    game.Step();
     game.Step();
     EXPECT_FALSE(Aiming(bot));
     EXPECT_EQ(game.ErrorCount(), 0);
