@@ -17,6 +17,7 @@
 #include "game/match/game_menu_manager.h"
 #include "game/match/ultimate_manager.h"
 #include "game/matchmaking/match_making.h"
+#include "game/modes/flags/flag_manager.h"
 #include "harness/game_client.h"
 #include "online/rooms/room_behaviour.h"
 #include "online/rooms/rooms_client.h"
@@ -279,6 +280,10 @@ TEST_F(DeveloperPanel, TheTestRoomIsAClosedRoomForOne) {
         return added;
     });
     ASSERT_TRUE(game.RunUntil([&] { return !other.Do([&] { return knocker.refusal; }).empty(); }));
+    EXPECT_EQ(player.Do([] { return Rooms().CurrentRoom().PlayerCount(); }), 1);
+    // And on into the flag map, alone.
+    player.AwaitScene(scenes::kWestlandCtf, 60s);
+    EXPECT_TRUE(player.Do([] { return FlagManager::Instance.Get() != nullptr; }));
     EXPECT_EQ(player.Do([] { return Rooms().CurrentRoom().PlayerCount(); }), 1);
 }
 
