@@ -94,8 +94,11 @@ void AddScoreboard(Widget& screen, Widget& board, GameMenuManager& menu, GameOve
     // The HUD's own kill count, beside the toggle.
     Widget& corner = AddRow(screen, {.anchor = kTopRight, .margin = kScreenMargin}, kGap, Align::End);
     corner.flow.across = Align::Centre;
+    // The developers' wrench stands apart at the left edge, above the move stick: the corner's row has no
+    // room for it beside the flag mode's scores.
     const ActionButton developer =
-        AddActionButton(corner, "DeveloperSettings", "wrench", {.size = Vec2(kTouchSize)});
+        AddActionButton(screen, "DeveloperSettings", "wrench",
+                        {.anchor = kMiddleLeft, .position = {kScreenMargin, -110}, .size = Vec2(kTouchSize)});
     developer.button.Wire(menu, &GameMenuManager::ToggleDeveloperSettings);
     developer.button.SetVisible(false);
     menu.developerSettings = developer.button.GetObject();
