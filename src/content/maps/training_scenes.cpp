@@ -15,7 +15,6 @@
 #include "game/common/layers.h"
 #include "game/common/scene_names.h"
 #include "game/common/tags.h"
-#include "game/frontend/pickers/weapon_selection_manager.h"
 #include "game/match/game_manager.h"
 #include "game/match/game_menu_manager.h"
 #include "game/modes/training/assault_rifle_dummy.h"
@@ -242,13 +241,14 @@ void BuildTutorialScene(Scene& scene) {
         tutorial.TutorialObjective = screens.objective;
         tutorial.TutorialObjectiveDone = screens.done;
         tutorial.ObjectiveDoneProgress = screens.progress;
-        if (const Ref<GameMenuManager> menu = runtime.Find<GameMenuManager>(); menu && menu->mainCanvas)
-            tutorial.MatchUI = menu->mainCanvas->GetObject();
-        // The picker's own way to the tactical items; it outlives the scene, which gives it back.
-        if (const WeaponSelectionManager* picker = WeaponSelectionManager::instance.Get();
-            picker && picker->weaponSelection) {
-            if (const Ref<Object> tactical = picker->weaponSelection->FindChild("TacticalButton"))
-                tutorial.TacticalSelectionButton = tactical->Get<ui::Button>();
+        if (const Ref<GameMenuManager> menu = runtime.Find<GameMenuManager>(); menu && menu->mainCanvas) {
+            Object& hud = menu->mainCanvas->GetObject();
+            tutorial.MatchUI = hud;
+            // The HUD's ways to the operator and tactical pickers.
+            if (const Ref<Object> change = hud.FindChild("ChangeOperator"))
+                tutorial.WeaponSelectionButton = change->Get<ui::Button>();
+            if (const Ref<Object> change = hud.FindChild("ChangeTactical"))
+                tutorial.TacticalSelectionButton = change->Get<ui::Button>();
         }
         root.Add<TutorialManager>().doubleTap = screens.doubleTap;
         AddDummies(scene, map, tutorial);

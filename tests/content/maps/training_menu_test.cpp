@@ -10,7 +10,6 @@
 #include "game/frontend/developer/developer_settings.h"
 #include "game/frontend/menu/persistent_menu_manager.h"
 #include "game/frontend/menu/visibility.h"
-#include "game/frontend/pickers/weapon_selection_manager.h"
 #include "game/match/game_manager.h"
 #include "game/match/player/photon_transform_view_player.h"
 #include "game/match/player/player_health.h"
@@ -42,8 +41,13 @@ protected:
         player.Ui().Press("StartTutorial");
         player.AwaitScene("Tutorial1", 30s);
         ASSERT_TRUE(game.RunUntil([&] { return player.Ui().IsVisible("WeaponSelection/AssaultRifle"); }));
-        // The tutorial's one operator; its tactical items are out of reach meanwhile.
-        EXPECT_FALSE(player.Ui().Find<ui::Button>("WeaponSelection/TacticalButton").interactable);
+        // The tutorial's one operator; the HUD's ways to the pickers are off meanwhile.
+        player.Do([] {
+            const ShootTutorial& tutorial = *ShootTutorial::instance;
+            ASSERT_TRUE(tutorial.WeaponSelectionButton && tutorial.TacticalSelectionButton);
+            EXPECT_FALSE(tutorial.WeaponSelectionButton->interactable);
+            EXPECT_FALSE(tutorial.TacticalSelectionButton->interactable);
+        });
         player.Ui().Press("WeaponSelection/AssaultRifle");
         ASSERT_TRUE(game.RunUntil([&] { return player.Ui().IsVisible("ControlsUI/CloseControls"); }));
         EXPECT_FALSE(player.Do([] { return ShootTutorial::instance->MatchUI->IsActive(); }));
@@ -99,12 +103,6 @@ TEST_F(Tutorial, ANewPlayerFinishesItByWhatItShowsAndIsNotOfferedItAgain) {
     ASSERT_TRUE(game.RunUntil([&] { return BackInConnectedMenu(); }, 30s));
     ASSERT_TRUE(game.RunUntil([&] { return StoredTutorial() == "true"; }));
     EXPECT_FALSE(Offered());
-    // The picker's way to the tactical items is open again.
-    EXPECT_TRUE(player.Do([] {
-        return WeaponSelectionManager::instance->weaponSelection->FindChild("TacticalButton")
-            ->Get<ui::Button>()
-            ->interactable;
-    }));
 
     player.Restart();
     player.GoToMenu();
