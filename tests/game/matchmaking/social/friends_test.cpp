@@ -1,14 +1,14 @@
 #include <gmock/gmock.h>
 
 #include "engine/ui/text.h"
+#include "game/backend/community/player_profile_manager.h"
+#include "game/backend/gateway/play_fab_manager.h"
 #include "game/frontend/dialogs/message_manager.h"
 #include "game/frontend/dialogs/pop_up_manager.h"
 #include "game/matchmaking/match_making.h"
 #include "game/matchmaking/social/friend_ui.h"
 #include "game/matchmaking/social/invitation_ui.h"
 #include "game/matchmaking/social/photon_chat_manager.h"
-#include "game/backend/community/player_profile_manager.h"
-#include "game/backend/gateway/play_fab_manager.h"
 #include "harness/game_client.h"
 #include "online/chat/chat_client.h"
 #include "online/rooms/rooms_client.h"
