@@ -88,7 +88,7 @@ fs::path DataFolder(const fs::path& chosen) {
 }
 
 fs::path AssetFolder() {
-    const fs::path chosen = FromEnvironment("RAILHEAD_ASSETS");
+    fs::path chosen = FromEnvironment("RAILHEAD_ASSETS");
     if (!chosen.empty()) return chosen;
     return fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "assets";
 }

@@ -21,7 +21,7 @@ void BuildFromFolder(Object& root, std::string_view folder, std::string_view nam
 }
 
 Ref<Object> RequireNode(const Object& root, std::string_view model, std::string_view node) {
-    const Ref<Object> found = root.FindChild(node);
+    Ref<Object> found = root.FindChild(node);
     if (!found) throw AssetError(fmt::format("The model {} lacks the node {}", model, node));
     return found;
 }
@@ -34,10 +34,10 @@ void Wear(Object& point, const std::string& item) {
 
 AttachPoints BuildBody(Object& root, std::string_view name) {
     BuildFromFolder(root, "characters", name);
-    const AttachPoints points{.hair = RequireNode(root, name, "HairSlot"),
-                              .facialHair = RequireNode(root, name, "FacialHairSlot"),
-                              .back = RequireNode(root, name, "BackSlot"),
-                              .weaponHand = RequireNode(root, name, "WeaponHand")};
+    AttachPoints points{.hair = RequireNode(root, name, "HairSlot"),
+                        .facialHair = RequireNode(root, name, "FacialHairSlot"),
+                        .back = RequireNode(root, name, "BackSlot"),
+                        .weaponHand = RequireNode(root, name, "WeaponHand")};
     root.Add<SkinReferences>([&](SkinReferences& references) {
         references.weaponParent = points.weaponHand;
         references.parentList = {{.key = skin_slots::kHair, .parent = points.hair},

@@ -50,7 +50,7 @@ Ref<Scene> Scenes::Find(std::string_view name) const {
 }
 
 SceneOperation Scenes::Ask(Change change, std::string_view name, int framesToWait) {
-    const SceneOperation operation;
+    SceneOperation operation;
     requests_.push_back({change, std::string(name), framesToWait, operation});
     if (runtime_.busyDepth_ == 0) {
         const Runtime::Scope scope(runtime_);

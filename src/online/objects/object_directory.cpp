@@ -21,7 +21,7 @@ Ref<Object> ObjectDirectory::Create(std::string_view resource, const Pose& pose)
     }
     lastSerial_ = lastSerial_ % std::numeric_limits<int>::max() + 1;
     const ObjectId id{client_.LocalPlayer().Actor(), lastSerial_};
-    const Ref<Object> object =
+    Ref<Object> object =
         Instantiate({id, std::string(resource), ToWire(pose.position), ToWire(pose.rotation)}, true);
     if (!object) log::Error("{} is not a template with a NetworkObject on its root", resource);
     return object;

@@ -266,7 +266,7 @@ int WeaponSkinSelectionManager::SelectionOf(std::string_view weapon) const {
 
 std::string WeaponSkinSelectionManager::SkinPicture(std::string_view weapon, int skin) const {
     for (const int shown : {skin, 0}) {
-        if (const std::string picture = SkinPictureName(weapon, shown); HasPicture(picture)) return picture;
+        if (std::string picture = SkinPictureName(weapon, shown); HasPicture(picture)) return picture;
     }
     const auto standard = standardPictures.find(weapon);
     return standard == standardPictures.end() ? std::string() : standard->second;

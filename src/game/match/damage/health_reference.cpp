@@ -17,7 +17,7 @@ void HealthReference::OnCreate() {
 Ref<Health> HealthReference::GetHealthReference(const Object& obj) {
     if (const auto found = healthReferences.find(&obj); found != healthReferences.end()) return found->second;
     const Ref<MultiDamageCollider> collider = obj.Get<MultiDamageCollider>();
-    const Ref<Health> health = collider ? collider->health : nullptr;
+    Ref<Health> health = collider ? collider->health : nullptr;
     healthReferences.emplace(&obj, health);
     return health;
 }
@@ -30,7 +30,7 @@ Ref<PlayerHealth> PlayerHealthReference::GetHealthReference(const Object& player
     if (const auto found = healthReferences.find(&player); found != healthReferences.end())
         return found->second;
     log::Info("new ref");
-    const Ref<PlayerHealth> health = player.Get<PlayerHealth>();
+    Ref<PlayerHealth> health = player.Get<PlayerHealth>();
     healthReferences.emplace(&player, health);
     return health;
 }
@@ -46,7 +46,7 @@ Layer OpponentLayer() {
 
 Ref<PlayerHealth> OpposingPlayer(const Object& hit) {
     if (hit.tag != tags::kPlayer || !PlayerHealthReference::instance) return {};
-    const Ref<PlayerHealth> health = PlayerHealthReference::instance->GetHealthReference(hit);
+    Ref<PlayerHealth> health = PlayerHealthReference::instance->GetHealthReference(hit);
     // A team-mate, or anyone while the local team is unknown, is no target.
     const Layer opponents = OpponentLayer();
     if (opponents == layers::kDefault || hit.layer != opponents) return {};
@@ -55,7 +55,7 @@ Ref<PlayerHealth> OpposingPlayer(const Object& hit) {
 
 Ref<Health> OpposingHealth(const Object& hit) {
     if (hit.tag != tags::kDestroyable || !HealthReference::instance) return {};
-    const Ref<Health> health = HealthReference::instance->GetHealthReference(hit);
+    Ref<Health> health = HealthReference::instance->GetHealthReference(hit);
     const GameManager* game = GameManager::instance.Get();
     if (!health || !game || health->team == Team::None) return {};
     if (health->team != GameManager::instance->OpponentTeam() || health->health <= 0) return {};

@@ -193,7 +193,7 @@ void PlayerManager::_CancelReplenisherBlueprint() {
 
 Ref<Object> PlayerManager::ShowPreview(std::string_view resource, bool sentry) {
     Object& avatar = GetObject();
-    const Ref<Object> preview = GetRuntime().Instantiate(
+    Ref<Object> preview = GetRuntime().Instantiate(
         resource,
         {.position = avatar.Position() + avatar.Forward() * kPreviewReach, .rotation = avatar.Rotation()});
     if (!preview) return {};

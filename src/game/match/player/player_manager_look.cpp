@@ -37,7 +37,7 @@ std::string SkinTemplate(const Runtime& runtime, std::string_view item) {
 
 /// Made in its template's pose and hung below `parent` with it. A hidden one hears nothing until it is shown.
 Ref<Object> Hang(Object& parent, std::string_view resource, bool hidden = false) {
-    const Ref<Object> made = parent.GetRuntime().Instantiate(resource, {}, [hidden](Object& root) {
+    Ref<Object> made = parent.GetRuntime().Instantiate(resource, {}, [hidden](Object& root) {
         if (hidden) root.SetActive(false);
     });
     if (made) made->SetParent(&parent, Keep::LocalPose);

@@ -59,7 +59,7 @@ void Show(const Ref<Object>& object, bool shown) {
 
 /// The station that a zone belongs to, or nothing for a zone built without one.
 Ref<replenisher> StationOf(const Collider& zone) {
-    const Ref<replenisher> station = zone.GetObject().GetInParents<replenisher>();
+    Ref<replenisher> station = zone.GetObject().GetInParents<replenisher>();
     if (!station) log::Error("A healing zone \"{}\" belongs to no station", zone.GetObject().name);
     return station;
 }

@@ -201,7 +201,7 @@ void Launcher::Launch(Vec3 position, Quat rotation, float speed, const std::stri
 Ref<LaunchedProjectile> Launcher::TakeShot(int id) {
     const auto found = activeShots.find(id);
     if (found == activeShots.end()) return {};
-    const Ref<LaunchedProjectile> projectile = found->second;
+    Ref<LaunchedProjectile> projectile = found->second;
     activeShots.erase(found);
     std::erase(activeStickyOrder, id);
     return projectile;

@@ -15,7 +15,7 @@ bool Healer::Owned() const {
 
 Ref<PlayerHealth> Healer::HealedPlayer(const Collider& other) const {
     Object& object = other.GetObject();
-    const Ref<PlayerHealth> player = object.Get<PlayerHealth>();
+    Ref<PlayerHealth> player = object.Get<PlayerHealth>();
     if (!player) return {};
     const Ref<NetworkObject> network = object.Get<NetworkObject>();
     if (network && network->IsMine()) return {};
