@@ -309,6 +309,12 @@ void MatchMaking::LeaveParty() {
 void MatchMaking::HandOverLeadership() {
     if (!IsInPartyRoom() || !Chat()) return;
     const std::vector<Ref<RoomPlayer>> others = Rooms().CurrentRoom().OtherPlayers();
+    // Members still on their way back to this party room would wait for it for ever: they are let go.
+    for (const std::string& member : partyMembersUserIds) {
+        const bool here = std::ranges::any_of(
+            others, [&](const Ref<RoomPlayer>& other) { return other->UserId() == member; });
+        if (!here) Chat()->SendKick(member);
+    }
     if (others.empty()) return;
     Chat()->SendUpateLeadership(others.front()->UserId());
     for (const Ref<RoomPlayer>& other : others) Chat()->OnFriendLeft(other->UserId());

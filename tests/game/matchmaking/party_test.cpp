@@ -344,6 +344,23 @@ TEST_F(Party, NobodyIsStrandedWhenTheSearchIsBrokenOff) {
     }
 }
 
+TEST_F(Party, ALeaderWhoPlaysAloneBeforeItsMemberIsBackReleasesTheMember) {
+    SetUpPair();
+    ASSERT_NO_FATAL_FAILURE(PressPlay(game, *anna));
+    ASSERT_TRUE(game.RunUntil([&] { return InMatchRoom(*anna) && InMatchRoom(*ben); }, 30s));
+    // Ben's way back is slow, and Anna, alone in her new party room, plays at once.
+    ben->Device().Line().delay = 1s;
+    anna->Ui().Press("LeaveMatchRoom");
+    ASSERT_TRUE(game.RunUntil([&] { return InPartyOf(*anna, anna->PlayerId(), 1) && Playable(*anna); }, 30s))
+        << Describe(*anna);
+    ASSERT_NO_FATAL_FAILURE(PressPlay(game, *anna));
+    ASSERT_TRUE(game.RunUntil([&] { return InMatchRoom(*anna); }, 30s)) << Describe(*anna);
+    // Ben no longer waits for a party room that will not come back.
+    ASSERT_TRUE(game.RunUntil([&] { return OutOfAnyParty(*ben); }, 30s)) << Describe(*ben);
+    ben->Device().Line().delay = {};
+    EXPECT_TRUE(game.RunUntil([&] { return Playable(*ben); })) << Describe(*ben);
+}
+
 TEST_F(Party, AFriendOutsideThePartyGoingOfflineLeavesTheSearchAlone) {
     ASSERT_NO_FATAL_FAILURE(SetUpPair());
     GameClient& cid = game.AddPlayer({.name = "Cid"});
