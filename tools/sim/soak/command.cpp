@@ -183,7 +183,8 @@ Outcome Soak(const Options& options) {
         const auto found = running.find(ended);
         if (found == running.end()) continue;
         const EveningReport evening = found->second->Finish(status);
-        Progress(seedOf[ended], evening);
+        // The evening has said how it went itself, unless it could not.
+        if (evening.digest.empty()) Progress(seedOf[ended], evening);
         Add(report, evening);
         running.erase(found);
     }

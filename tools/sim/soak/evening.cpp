@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -153,9 +154,22 @@ private:
         fmt::print(stderr, "railhead-sim soak: seed {} broke \"{}\": {}\n", seed_, invariant, detail);
         report_.failed.push_back({.seed = seed_, .invariant = invariant, .detail = std::move(detail)});
     }
-    void Count(const std::string& fault) { ++report_.faults[fault]; }
+    void Count(const std::string& fault) {
+        ++report_.faults[fault];
+        Trace(fault);
+    }
+    /// Says on standard error what happens when, with RAILHEAD_SOAK_TRACE set, to follow a failing seed.
+    void Trace(std::string_view what) {
+        static const bool tracing = std::getenv("RAILHEAD_SOAK_TRACE") != nullptr;
+        if (tracing && road_)
+            fmt::print(stderr, "railhead-sim soak: seed {} at {:.1f} s: {}\n", seed_,
+                       Duration(Game().Now()).count(), what);
+    }
 
     void Note(LogLevel level, std::string_view source, std::string_view line) {
+        static const char* const follow = std::getenv("RAILHEAD_SOAK_FOLLOW");
+        if (level >= LogLevel::Warning || (follow && source == follow))
+            Trace(fmt::format("{} logged: {}", source, line));
         if (level != LogLevel::Error) return;
         // What escapes a behaviour or a routine is caught by the engine and logged so.
         if (line.find(" failed in ") == std::string_view::npos) return;
@@ -210,6 +224,7 @@ private:
             if (!Search()) break;
             PlayMatch();
             if (!Settle()) break;
+            TraceBookings();
             if (match + 1 < matches && dice_.Chance(0.5)) RestartHost("host_restart");
         }
         CloseLedgers();
@@ -686,7 +701,9 @@ private:
             }
             LiftDue(false);
         };
+        Trace("the match begins");
         const bool back = road_->PlayToEnd(kMatchLimit, during);
+        Trace(fmt::format("the match is over: {}", back ? "everyone is back" : "not everyone is back"));
         LiftDue(true);
 
         const std::vector<harness::ClientEnd>& ends = road_->Ends();
@@ -704,7 +721,15 @@ private:
             const bool faulted = Faulted(devices[i]);
             if (end.gone) continue;
             if (end.result.empty()) {
-                if (!faulted) Break(kAgree, fmt::format("{} saw no result, in {}", end.name, end.scene));
+                // Bots whose last person has left have nobody to play for, and the host sends them off.
+                const bool abandoned =
+                    !end.bot ? false
+                             : std::ranges::all_of(std::views::iota(std::size_t{0}, People()),
+                                                   [&](std::size_t person) {
+                                                       return ends[person].gone || Faulted(devices[person]);
+                                                   });
+                if (!faulted && !abandoned)
+                    Break(kAgree, fmt::format("{} saw no result, in {}", end.name, end.scene));
                 continue;
             }
             if (reference && end.result != reference->result) {
@@ -727,6 +752,17 @@ private:
             for (const harness::Standing& standing : end.board) {
                 if (standing.name == end.name) ledger.kills += standing.kills;
             }
+        }
+    }
+
+    void TraceBookings() {
+        for (std::size_t i = 0; i < People(); ++i) {
+            const auto now = Game().Store().Statistics(ledgers_[i].id);
+            Trace(fmt::format("{} played {} finished {} booked {} kills on boards {} booked {}",
+                              Player(i).Name(), ledgers_[i].played, ledgers_[i].finished,
+                              Booked(now) - Booked(ledgers_[i].statisticsAtStart), ledgers_[i].kills,
+                              Statistic(now, statistics::kKills) -
+                                  Statistic(ledgers_[i].statisticsAtStart, statistics::kKills)));
         }
     }
 
