@@ -218,9 +218,10 @@ void PlayFabManager::GetPlayerInventory() {
     Send("GET USER INVENTORY", api::GetInventory{}, onAnswer, FailingTheLogin());
 }
 
-void PlayFabManager::RereadPurse() {
-    SendIdempotent("GET USER INVENTORY", api::GetInventory{},
-                   [this](const api::Inventory& inventory) { TakeInventory(inventory); });
+void PlayFabManager::RereadPurse(int attempts) {
+    SendIdempotent(
+        "GET USER INVENTORY", api::GetInventory{},
+        [this](const api::Inventory& inventory) { TakeInventory(inventory); }, attempts);
 }
 
 void PlayFabManager::TakeInventory(const api::Inventory& inventory) {
