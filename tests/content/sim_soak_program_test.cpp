@@ -49,7 +49,8 @@ TEST(SimSoakProgram, EveningsSideBySideHoldEveryInvariantAndASeedAloneReplaysIts
     EXPECT_EQ(alone.report["seeds"].Integer(), 1);
     const std::string& digest = alone.report["digest"].String();
     EXPECT_EQ(digest.size(), 16u);
-    EXPECT_THAT(run.said, testing::ContainsRegex("seed 2 passed in [0-9.]+ s: [0-9]+ matches, digest " + digest));
+    EXPECT_THAT(run.said,
+                testing::ContainsRegex("seed 2 passed in [0-9.]+ s: [0-9]+ matches, digest " + digest));
 }
 
 TEST(SimSoakProgram, ASeedRangeThatEndsBeforeItBeginsIsAWrongCommandLine) {

@@ -22,6 +22,11 @@ constexpr char kPartyRoomRetry[] = "PartyRoomRetry";
 /// A returning leader's old party room of the same name may take a moment to empty.
 constexpr int kPartyRoomAttempts = 5;
 constexpr float kPartyRoomRetryDelay = 1;
+/// A member on its way back gives up on a leader that stays this long online outside any room: one that
+/// dropped out meanwhile has forgotten its party and never makes the room again. A returning leader passes
+/// through the lobby in a moment, and one still in its match is in a room.
+constexpr char kReturnPatience[] = "ReturnPatience";
+constexpr float kReturnPatienceSeconds = 15;
 
 PhotonChatManager* Chat() {
     return PhotonChatManager::instance.Get();
@@ -330,6 +335,8 @@ void MatchMaking::ForgetParty() {
     isCreatingOrJoiningParty = false;
     partyRoomAttempts_ = 0;
     CancelCall(kPartyRoomRetry);
+    CancelCall(kReturnPatience);
+    leaderIdle_ = false;
     StopWaitingForPlayers();
     TogglePrivateEditor(false);
 }
@@ -364,6 +371,15 @@ void MatchMaking::FindFriends() {
     findFriendsTimeLeft = findFriendsDelay;
 }
 
+void MatchMaking::WatchIdleLeader(bool idle) {
+    if (idle == std::exchange(leaderIdle_, idle)) return;
+    if (!idle) return CancelCall(kReturnPatience);
+    CallLater(kReturnPatience, kReturnPatienceSeconds, [this] {
+        if (leaderIdle_ && returnToParty && inParty && !IsPartyLeader() && !IsInPartyRoom())
+            FailedToJoinParty();
+    });
+}
+
 void MatchMaking::OnFriendsFound(const std::vector<FriendPresence>& friends) {
     friendsInfo = friends;
     for (const FriendPresence& presence : friends) {
@@ -376,6 +392,7 @@ void MatchMaking::OnFriendsFound(const std::vector<FriendPresence>& friends) {
             } else if (!presence.room.empty() && wanted) {
                 Rooms().JoinRoom(presence.room);
             }
+            WatchIdleLeader(presence.online && presence.room.empty() && returnToParty && !IsPartyLeader());
         }
         if (Chat()) Chat()->OnFriendOnline(presence.userId);
     }

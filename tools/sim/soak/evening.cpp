@@ -802,8 +802,8 @@ private:
         for (std::size_t i = 0; i < People(); ++i) {
             if (!Game().RunUntil([&] { return settled(i); }, kSettleLimit)) {
                 Break(kPlayable,
-                      fmt::format("{} cannot play again after the match, in {}; its toast says \"{}\"",
-                                  Player(i).Name(), Player(i).SceneName(), Player(i).Toast()));
+                      fmt::format("{} cannot play again after the match; its toast says \"{}\": {}",
+                                  Player(i).Name(), Player(i).Toast(), Describe()));
                 all = false;
             }
         }
