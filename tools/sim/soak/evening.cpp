@@ -478,6 +478,20 @@ private:
                                    rooms.InRoom() ? rooms.CurrentRoom().PlayerCount() : 0);
             });
         }
+        for (Client* bot : Game().Bots()) {
+            if (!bot->IsRunning()) {
+                text += fmt::format("{} is not running; ", bot->Name());
+                continue;
+            }
+            text += bot->Do([&] {
+                RoomsClient& rooms = Rooms();
+                const Scenes& scenes = Runtime::Current().GetScenes();
+                return fmt::format("{} in {}: {} room '{}'; ", bot->Name(),
+                                   scenes.IsLoading() ? "" : scenes.Active().Name(),
+                                   BotSearching(*bot) ? "searching" : "not searching",
+                                   rooms.InRoom() ? rooms.CurrentRoom().Name() : "");
+            });
+        }
         return text;
     }
 
@@ -496,7 +510,7 @@ private:
         });
     }
 
-    bool BotSearching(Client& bot) {
+    static bool BotSearching(Client& bot) {
         return bot.IsRunning() && bot.Do([] {
             const MatchMaking* lobby = MatchMaking::instance.Get();
             return BotsManager::instance && BotsManager::instance->isBot && lobby && lobby->dialogPanel &&

@@ -283,6 +283,8 @@ private:
     void BeginLogin();
     /// Gives the screen back to the player.
     void AbandonLogin();
+    /// A bot tries a failed login again by itself, a little later.
+    void RetryBotLogin();
     /// The error handler of a request that a login cannot do without.
     OnError FailingTheLogin();
     void LoginWithEmail(std::string email, std::string password, bool remember);
