@@ -290,6 +290,8 @@ private:
     void EnterPartyRoom();
     void EnterPartyMatchRoom();
     void FailedToJoinParty();
+    /// A party room that is not there yet may still be on its way: true when the join is tried again.
+    bool RetryPartyJoin();
     /// Gives up on the way back once the leader has stayed idle for too long.
     void WatchIdleLeader(bool idle);
     /// A returning leader tries its own room name again for a moment; anyone else gives up.

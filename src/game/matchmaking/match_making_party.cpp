@@ -103,7 +103,19 @@ void MatchMaking::JoinParty(std::string roomName) {
     if (LoadingManager::instance) LoadingManager::instance->LoadingPanelText("Joining Party");
     cancel = false;
     isCreatingOrJoiningParty = true;
+    partyRoomName_ = roomName;
     Rooms().JoinRoom(roomName);
+}
+
+bool MatchMaking::RetryPartyJoin() {
+    // The invitation travels on its own and may overtake the room that it names.
+    if (!isCreatingOrJoiningParty || partyRoomName_.empty() || ++partyRoomAttempts_ >= kPartyRoomAttempts)
+        return false;
+    log::Info("Party room {} not there yet, trying again", partyRoomName_);
+    CallLater(kPartyRoomRetry, kPartyRoomRetryDelay, [this] {
+        if (isCreatingOrJoiningParty && !Rooms().InRoom()) Rooms().JoinRoom(partyRoomName_);
+    });
+    return true;
 }
 
 void MatchMaking::JoinPartyOnLeftMatchMaking(std::string roomName) {

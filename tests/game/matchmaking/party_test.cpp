@@ -384,6 +384,20 @@ TEST_F(Party, ALeaderWhoPlaysAloneBeforeItsMemberIsBackReleasesTheMember) {
     EXPECT_TRUE(game.RunUntil([&] { return Playable(*ben); })) << Describe(*ben);
 }
 
+TEST_F(Party, AnInvitationAnsweredBeforeItsPartyRoomIsThereStillJoinsIt) {
+    anna = &game.AddPlayer({.name = "Anna"});
+    ben = &game.AddPlayer({.name = "Ben"});
+    ASSERT_NO_FATAL_FAILURE(Befriend(game, *anna, *ben));
+    // Ben's join reaches the service before Anna's room does, as when her request is lost and sent again.
+    const std::string room = anna->PlayerId();
+    ben->Do([&] { MatchMaking::instance->JoinParty(room); });
+    game.Run(1.5s);
+    anna->Do([&] { MatchMaking::instance->CreateParty(room); });
+    ASSERT_TRUE(game.RunUntil([&] { return BothBackInParty(); }, 20s)) << Describe(*anna) << "\n"
+                                                                       << Describe(*ben);
+    EXPECT_EQ(ben->Toast(), "");
+}
+
 TEST_F(Party, AFriendOutsideThePartyGoingOfflineLeavesTheSearchAlone) {
     ASSERT_NO_FATAL_FAILURE(SetUpPair());
     GameClient& cid = game.AddPlayer({.name = "Cid"});

@@ -682,6 +682,14 @@ private:
                                   }});
                 return;
             }
+            case 6: {
+                Count("host_restart_in_match");
+                for (Client* device : Devices()) MarkFaulted(device);
+                Game().KillHost();
+                lifts_.push_back(
+                    {now + std::chrono::seconds(dice_.Range(1, 16)), [this] { Game().RestartHost(); }});
+                return;
+            }
             default:
                 return;
         }
@@ -703,8 +711,8 @@ private:
     void PlayMatch() {
         faulted_.clear();
         killed_.clear();
-        // 0-1 cuts, 2-4 kills, 5 a pause; beyond that a calm match.
-        const int kind = dice_.Range(0, 8);
+        // 0-1 cuts, 2-4 kills, 5 a pause, 6 the host's restart; beyond that a calm match.
+        const int kind = dice_.Range(0, 9);
         const protocol::Time start = Game().Now();
         const auto strikeAt = start + std::chrono::milliseconds(dice_.Range(5'000, 160'000));
         bool struck = false;
