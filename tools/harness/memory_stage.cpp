@@ -45,7 +45,9 @@ public:
     void StartHost() override {
         const LogScope scope(logger_);
         const auto calendar = [this] { return std::chrono::floor<std::chrono::seconds>(Date()); };
-        settings_.host.rooms.seed = settings_.seed;
+        // As a real host seeds itself afresh at every start, so that no room is named as one before it was;
+        // the first start keeps the cluster's seed.
+        settings_.host.rooms.seed = settings_.seed ^ (0x9e37'79b9'7f4a'7c15ull * starts_++);
         endpoint_ = network_.Listen();
         host_ = std::make_unique<services::Host>(
             settings_.host, services::HostSurroundings{*store_, *endpoint_, 0, calendar, entropy_});
@@ -81,6 +83,7 @@ private:
     Entropy entropy_;
     Time now_{};
     Time hostStart_{};
+    std::uint64_t starts_ = 0;
     MemoryNetwork network_;
     MemoryHttp http_;
     std::vector<ClientLine> lines_;

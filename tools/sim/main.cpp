@@ -18,6 +18,8 @@ int main(int argc, char** argv) {
         command.callback([&chosen, run = declare(command)] { chosen = run; });
     };
     add("match", "Play from launch and login into a match, and report how it went", MatchCommand);
+    add("soak", "Play one evening of faults for each seed, and check what must hold whatever happens",
+        SoakCommand);
     add("tour", "Click through every screen and save a picture of each", TourCommand);
 
     return RunProgram(app, argc, argv, [&] {

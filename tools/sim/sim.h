@@ -21,5 +21,6 @@ using Run = std::function<Outcome()>;
 // Each declares its options on its subcommand and returns what to run once they are parsed.
 Run TourCommand(CLI::App& command);
 Run MatchCommand(CLI::App& command);
+Run SoakCommand(CLI::App& command);
 
 }  // namespace railhead::sim

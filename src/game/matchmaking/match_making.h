@@ -290,6 +290,10 @@ private:
     void EnterPartyRoom();
     void EnterPartyMatchRoom();
     void FailedToJoinParty();
+    /// A party room that is not there yet may still be on its way: true when the join is tried again.
+    bool RetryPartyJoin();
+    /// Gives up on the way back once the leader has stayed idle for too long.
+    void WatchIdleLeader(bool idle);
     /// A returning leader tries its own room name again for a moment; anyone else gives up.
     void OnPartyRoomNotCreated();
     /// The master client's cancel of a private countdown, which keeps the party in its room.
@@ -329,6 +333,8 @@ private:
     bool isWaitingForPlayers = false;
     int playersLeftToWaitFor = 0;
     int partyRoomAttempts_ = 0;
+    /// On the way back to the party: its leader was last seen online outside any room.
+    bool leaderIdle_ = false;
     std::string partyRoomName_;
     bool isInPrivateEditor = false;
     float findFriendsTimeLeft = 0;

@@ -141,7 +141,9 @@ void MatchMaking::OnJoinRoomFailed(const std::string& message) {
     const bool following = member && isPartyFindingMatchRoom && (is(Refusal::Full) || is(Refusal::Closed));
     const bool lookingForLeader =
         member && returnToParty && !isCreatingOrJoiningParty && is(Refusal::NoSuchRoom);
-    if ((isCreatingOrJoiningParty || returnToParty || following) && !lookingForLeader) FailedToJoinParty();
+    const bool partyOnItsWay = !inParty && is(Refusal::NoSuchRoom) && RetryPartyJoin();
+    if ((isCreatingOrJoiningParty || returnToParty || following) && !lookingForLeader && !partyOnItsWay)
+        FailedToJoinParty();
     if (message == kGameFull) ShowError("Room is full");
     if (rejoin) ShowError(Localize("couldnt_reconnect"));
     Show(reconnectingToMatch, false);

@@ -22,6 +22,11 @@ constexpr char kPartyRoomRetry[] = "PartyRoomRetry";
 /// A returning leader's old party room of the same name may take a moment to empty.
 constexpr int kPartyRoomAttempts = 5;
 constexpr float kPartyRoomRetryDelay = 1;
+/// A member on its way back gives up on a leader that stays this long online outside any room: one that
+/// dropped out meanwhile has forgotten its party and never makes the room again. A returning leader passes
+/// through the lobby in a moment, and one still in its match is in a room.
+constexpr char kReturnPatience[] = "ReturnPatience";
+constexpr float kReturnPatienceSeconds = 15;
 
 PhotonChatManager* Chat() {
     return PhotonChatManager::instance.Get();
@@ -98,7 +103,19 @@ void MatchMaking::JoinParty(std::string roomName) {
     if (LoadingManager::instance) LoadingManager::instance->LoadingPanelText("Joining Party");
     cancel = false;
     isCreatingOrJoiningParty = true;
+    partyRoomName_ = roomName;
     Rooms().JoinRoom(roomName);
+}
+
+bool MatchMaking::RetryPartyJoin() {
+    // The invitation travels on its own and may overtake the room that it names.
+    if (!isCreatingOrJoiningParty || partyRoomName_.empty() || ++partyRoomAttempts_ >= kPartyRoomAttempts)
+        return false;
+    log::Info("Party room {} not there yet, trying again", partyRoomName_);
+    CallLater(kPartyRoomRetry, kPartyRoomRetryDelay, [this] {
+        if (isCreatingOrJoiningParty && !Rooms().InRoom()) Rooms().JoinRoom(partyRoomName_);
+    });
+    return true;
 }
 
 void MatchMaking::JoinPartyOnLeftMatchMaking(std::string roomName) {
@@ -309,6 +326,12 @@ void MatchMaking::LeaveParty() {
 void MatchMaking::HandOverLeadership() {
     if (!IsInPartyRoom() || !Chat()) return;
     const std::vector<Ref<RoomPlayer>> others = Rooms().CurrentRoom().OtherPlayers();
+    // Members still on their way back to this party room would wait for it for ever: they are let go.
+    for (const std::string& member : partyMembersUserIds) {
+        const bool here = std::ranges::any_of(
+            others, [&](const Ref<RoomPlayer>& other) { return other->UserId() == member; });
+        if (!here) Chat()->SendKick(member);
+    }
     if (others.empty()) return;
     Chat()->SendUpateLeadership(others.front()->UserId());
     for (const Ref<RoomPlayer>& other : others) Chat()->OnFriendLeft(other->UserId());
@@ -324,6 +347,8 @@ void MatchMaking::ForgetParty() {
     isCreatingOrJoiningParty = false;
     partyRoomAttempts_ = 0;
     CancelCall(kPartyRoomRetry);
+    CancelCall(kReturnPatience);
+    leaderIdle_ = false;
     StopWaitingForPlayers();
     TogglePrivateEditor(false);
 }
@@ -358,6 +383,15 @@ void MatchMaking::FindFriends() {
     findFriendsTimeLeft = findFriendsDelay;
 }
 
+void MatchMaking::WatchIdleLeader(bool idle) {
+    if (idle == std::exchange(leaderIdle_, idle)) return;
+    if (!idle) return CancelCall(kReturnPatience);
+    CallLater(kReturnPatience, kReturnPatienceSeconds, [this] {
+        if (leaderIdle_ && returnToParty && inParty && !IsPartyLeader() && !IsInPartyRoom())
+            FailedToJoinParty();
+    });
+}
+
 void MatchMaking::OnFriendsFound(const std::vector<FriendPresence>& friends) {
     friendsInfo = friends;
     for (const FriendPresence& presence : friends) {
@@ -370,6 +404,7 @@ void MatchMaking::OnFriendsFound(const std::vector<FriendPresence>& friends) {
             } else if (!presence.room.empty() && wanted) {
                 Rooms().JoinRoom(presence.room);
             }
+            WatchIdleLeader(presence.online && presence.room.empty() && returnToParty && !IsPartyLeader());
         }
         if (Chat()) Chat()->OnFriendOnline(presence.userId);
     }

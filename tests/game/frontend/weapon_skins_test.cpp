@@ -406,5 +406,23 @@ TEST_F(WeaponSkins, ALostAnswerEndsWithTheSkinOwnedEquippedAndPaidForOnce) {
     EXPECT_EQ(StoredItems(player).size(), 1u);
 }
 
+TEST_F(WeaponSkins, ALostAnswerWhoseCheckFindsTheServiceDownShowsThePurseOnceItIsBack) {
+    GameClient& player = Join({.coins = 1000});
+    Open(player, "Shotgun");
+    player.Device().HttpLine().lostAnswer = 1;
+    Buy(player, 1);
+    game.Run(0.2s);
+    player.Device().HttpLine().lostAnswer = 0;
+    ASSERT_EQ(StoredItems(player), std::vector<std::string>{"WeaponSkin/Shotgun/1"});
+    // The host goes down before the client can ask its inventory whether the skin was sold.
+    game.KillHost();
+    game.Run(15s);
+    game.RestartHost();
+    game.Run(30s);
+    EXPECT_EQ(StoredCoins(player), 900);
+    EXPECT_EQ(player.Get<PlayFabManager>().PlayerCoins(), 900);
+    EXPECT_TRUE(player.Get<PlayFabManager>().IsItemInInventory("WeaponSkin/Shotgun/1"));
+}
+
 }  // namespace
 }  // namespace railhead

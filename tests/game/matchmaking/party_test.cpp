@@ -188,6 +188,29 @@ TEST(PartyRoad, TwoFriendsSearchTogetherPlayOnOneTeamWithBotsAndMeetAgainInTheir
     EXPECT_EQ(game.ErrorCount(), 0);
 }
 
+TEST(PartyRoad, AMemberWhoseLeaderDroppedOutDuringTheMatchIsFreeToPlayAfterIt) {
+    harness::RoadToMatch road({.seed = 41, .players = 2, .bots = 4});
+    road.ToMenu();
+    GameCluster& game = road.Game();
+    GameClient& anna = *road.Players()[0];
+    GameClient& ben = *road.Players()[1];
+    ASSERT_NO_FATAL_FAILURE(Befriend(game, anna, ben));
+    ASSERT_NO_FATAL_FAILURE(InviteAndJoin(game, anna, ben, 2));
+    ASSERT_NO_FATAL_FAILURE(PressPlay(game, anna));
+    ASSERT_TRUE(road.AwaitFullRoom());
+    ASSERT_TRUE(road.VoteAndAwaitMap());
+    ASSERT_TRUE(road.AwaitSpawn());
+    // A minute in, Anna's line is cut for long enough that she drops out of the match and of her party.
+    const auto cutAt = game.Now() + 60s;
+    const auto mendAt = cutAt + 40s;
+    (void)road.PlayToEnd(400s,
+                         [&] { anna.Device().Line().cut = game.Now() >= cutAt && game.Now() < mendAt; });
+    anna.Device().Line().cut = false;
+    // Ben, back from the match, does not wait for a party room that Anna will never make again.
+    ASSERT_TRUE(game.RunUntil([&] { return OutOfAnyParty(ben); }, 60s)) << Describe(ben);
+    EXPECT_TRUE(game.RunUntil([&] { return Playable(anna); })) << Describe(anna);
+}
+
 TEST(PrivateGameRoad, OneAgainstTwoIsPlayedOutAndBooksNothingForTheClientThatStartedIt) {
     harness::RoadToMatch road({.seed = 13, .players = 3});
     road.ToMenu();
@@ -342,6 +365,37 @@ TEST_F(Party, NobodyIsStrandedWhenTheSearchIsBrokenOff) {
                 break;
         }
     }
+}
+
+TEST_F(Party, ALeaderWhoPlaysAloneBeforeItsMemberIsBackReleasesTheMember) {
+    SetUpPair();
+    ASSERT_NO_FATAL_FAILURE(PressPlay(game, *anna));
+    ASSERT_TRUE(game.RunUntil([&] { return InMatchRoom(*anna) && InMatchRoom(*ben); }, 30s));
+    // Ben's way back is slow, and Anna, alone in her new party room, plays at once.
+    ben->Device().Line().delay = 1s;
+    anna->Ui().Press("LeaveMatchRoom");
+    ASSERT_TRUE(game.RunUntil([&] { return InPartyOf(*anna, anna->PlayerId(), 1) && Playable(*anna); }, 30s))
+        << Describe(*anna);
+    ASSERT_NO_FATAL_FAILURE(PressPlay(game, *anna));
+    ASSERT_TRUE(game.RunUntil([&] { return InMatchRoom(*anna); }, 30s)) << Describe(*anna);
+    // Ben no longer waits for a party room that will not come back.
+    ASSERT_TRUE(game.RunUntil([&] { return OutOfAnyParty(*ben); }, 30s)) << Describe(*ben);
+    ben->Device().Line().delay = {};
+    EXPECT_TRUE(game.RunUntil([&] { return Playable(*ben); })) << Describe(*ben);
+}
+
+TEST_F(Party, AnInvitationAnsweredBeforeItsPartyRoomIsThereStillJoinsIt) {
+    anna = &game.AddPlayer({.name = "Anna"});
+    ben = &game.AddPlayer({.name = "Ben"});
+    ASSERT_NO_FATAL_FAILURE(Befriend(game, *anna, *ben));
+    // Ben's join reaches the service before Anna's room does, as when her request is lost and sent again.
+    const std::string room = anna->PlayerId();
+    ben->Do([&] { MatchMaking::instance->JoinParty(room); });
+    game.Run(1.5s);
+    anna->Do([&] { MatchMaking::instance->CreateParty(room); });
+    ASSERT_TRUE(game.RunUntil([&] { return BothBackInParty(); }, 20s)) << Describe(*anna) << "\n"
+                                                                       << Describe(*ben);
+    EXPECT_EQ(ben->Toast(), "");
 }
 
 TEST_F(Party, AFriendOutsideThePartyGoingOfflineLeavesTheSearchAlone) {

@@ -321,5 +321,26 @@ TEST(RoomsClient, OfflineModeIsARoomForOneWithoutAServer) {
     EXPECT_THAT(ann.News(), ElementsAre("left", "connected"));
 }
 
+TEST(RoomsClient, ARestartedHostGivesNoRoomTheNameOfAnEarlierOne) {
+    // A client knows a match it has booked by its room's name.
+    Venue venue;
+    Guest& ann = venue.AddGuest();
+    std::vector<std::string> names;
+    for (int start = 0; start < 2; ++start) {
+        ann.News();
+        ann->Connect();
+        venue.Await(ann, "connected");
+        ann->JoinLobby();
+        venue.Await(ann, "1 online");
+        ann->CreateRoom();
+        venue.Await(ann, "joined");
+        names.push_back(ann.room().Name());
+        ann->Disconnect();
+        venue.Settle();
+        venue.cluster.RestartHost();
+    }
+    EXPECT_NE(names[0], names[1]);
+}
+
 }  // namespace
 }  // namespace railhead::test

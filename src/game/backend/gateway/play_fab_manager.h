@@ -283,6 +283,8 @@ private:
     void BeginLogin();
     /// Gives the screen back to the player.
     void AbandonLogin();
+    /// A bot tries a failed login again by itself, a little later.
+    void RetryBotLogin();
     /// The error handler of a request that a login cannot do without.
     OnError FailingTheLogin();
     void LoginWithEmail(std::string email, std::string password, bool remember);
@@ -304,8 +306,9 @@ private:
     void SendFriendTag(std::string friendId, std::string_view tag);
     void SendRemoveFriend(std::string friendId);
     void ChangeCoins(std::int64_t change);
-    /// After a change of coins whose answer went astray: the service may have made it.
-    void RereadPurse();
+    /// After a change of coins whose answer went astray: the service may have made it. Asks once a second,
+    /// up to `attempts` times, while the service cannot be reached.
+    void RereadPurse(int attempts = 3);
     /// The items and the balance, as an answer of the service holds them.
     void TakeInventory(const protocol::api::Inventory& inventory);
     void OnPurchased(std::string itemId, int price);

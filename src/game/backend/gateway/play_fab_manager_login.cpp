@@ -11,12 +11,15 @@
 #include "game/frontend/developer/developer_settings.h"
 #include "game/frontend/localization/localization_manager.h"
 #include "game/match/audio/ui_audio_manager.h"
+#include "game/modes/bots/bot_account.h"
 #include "online/rooms/rooms_client.h"
 
 namespace railhead {
 namespace {
 
 constexpr int kMostProfileAttempts = 5;
+/// A bot has no hand to press the login button again: it tries by itself after this long.
+constexpr float kBotLoginRetrySeconds = 5;
 constexpr float kProfileRetrySeconds = 1;
 
 std::optional<int> InCoins(const std::map<std::string, std::int32_t>& byCurrency) {
@@ -95,8 +98,17 @@ void PlayFabManager::SaveLogin() {
 
 void PlayFabManager::OnLoginFailure(const Error& error) {
     log::Info("{}", error.Report());
-    if (!ShowBan(error)) ShowError(Localize("failed_login"));
+    const bool banned = ShowBan(error);
+    if (!banned) ShowError(Localize("failed_login"));
     AbandonLogin();
+    if (!banned) RetryBotLogin();
+}
+
+void PlayFabManager::RetryBotLogin() {
+    const BotAccount* bot = GetRuntime().FindSystem<BotAccount>();
+    if (!bot) return;
+    CallLater(kBotLoginRetrySeconds,
+              [this, email = bot->email, password = bot->password] { ForceLogin(email, password); });
 }
 
 void PlayFabManager::Anonymouslogin() {
@@ -129,6 +141,7 @@ PlayFabManager::OnError PlayFabManager::FailingTheLogin() {
         if (!startingUp_) return;
         ShowError(Localize("failed_login"));
         AbandonLogin();
+        RetryBotLogin();
     };
 }
 
@@ -218,9 +231,10 @@ void PlayFabManager::GetPlayerInventory() {
     Send("GET USER INVENTORY", api::GetInventory{}, onAnswer, FailingTheLogin());
 }
 
-void PlayFabManager::RereadPurse() {
-    SendIdempotent("GET USER INVENTORY", api::GetInventory{},
-                   [this](const api::Inventory& inventory) { TakeInventory(inventory); });
+void PlayFabManager::RereadPurse(int attempts) {
+    SendIdempotent(
+        "GET USER INVENTORY", api::GetInventory{},
+        [this](const api::Inventory& inventory) { TakeInventory(inventory); }, attempts);
 }
 
 void PlayFabManager::TakeInventory(const api::Inventory& inventory) {

@@ -16,6 +16,9 @@
 namespace railhead {
 namespace {
 
+/// A change of coins whose outcome is unknown is settled within a minute of the service's return.
+constexpr int kSettleAttempts = 60;
+
 /// Makes a bought item part of the saved look, if it is still being tried on.
 void KeepOn(SkinManager& skins, const std::string& itemId) {
     for (const ActiveSkin& slot : skins.activeSkin) {
@@ -40,7 +43,7 @@ void PlayFabManager::AddUserVirtualCurrency(int amount) {
         [this, amount](api::Balance) { ChangeCoins(amount); },
         [this](const Error& error) {
             OnFailure(error);
-            if (error.code == api::ErrorCode::NoConnection) RereadPurse();
+            if (error.code == api::ErrorCode::NoConnection) RereadPurse(kSettleAttempts);
         });
 }
 
@@ -128,6 +131,8 @@ void PlayFabManager::SettleWeaponSkin(std::string weapon, int index, Ref<WeaponS
     Send("GET USER INVENTORY", api::GetInventory{}, onAnswer, [=, this](const Error& error) {
         OnPurchaseFailure(error);
         reactivate();
+        // Whether it was sold is still open; the purse and the owned items follow once the service is back.
+        if (error.code == api::ErrorCode::NoConnection) RereadPurse(kSettleAttempts);
     });
 }
 
@@ -142,7 +147,7 @@ void PlayFabManager::PurchaseItem(std::string itemId, int price, Ref<SkinUI> ski
         if (SkinManager::instance && SkinManager::instance->confirmation)
             SkinManager::instance->confirmation->ReactivateButton();
         // The service may have sold it all the same: the inventory tells, and the tile follows.
-        if (error.code == api::ErrorCode::NoConnection) RereadPurse();
+        if (error.code == api::ErrorCode::NoConnection) RereadPurse(kSettleAttempts);
     };
     Send("PURCHASE ITEM", api::PurchaseItem{.itemId = itemId, .price = price}, onAnswer, onError);
 }

@@ -8,6 +8,7 @@
 #include "game/match/player/player_manager.h"
 #include "game/match/ultimate_manager.h"
 #include "game/matchmaking/data_extensions.h"
+#include "game/modes/results/game_over.h"
 #include "online/rooms/rooms_client.h"
 
 namespace railhead {
@@ -27,9 +28,16 @@ void AddWeaponStat(const std::string& weapon, std::string_view stat, float amoun
         stats->UpdateWeaponStats(weapon, stat, amount);
 }
 
+/// Once the match is decided its figures are booked and its board is final: what a turret or a burn still
+/// does afterwards counts for nobody.
+bool Decided() {
+    return GameOver::instance && GameOver::instance->gameOver;
+}
+
 }  // namespace
 
 void PlayerManager::IncrementKills(std::uint8_t weapon) {
+    if (Decided()) return;
     DataExtensions::AddKills(Rooms().LocalPlayer());
     LocalPlayerData* record = LocalPlayerData::instance.Get();
     if (UltimateManager* ultimate = UltimateManager::instance.Get()) {
@@ -52,6 +60,7 @@ void PlayerManager::IncrementKills(std::uint8_t weapon) {
 }
 
 void PlayerManager::IncreamentAssists() {
+    if (Decided()) return;
     DataExtensions::AddAssists(Rooms().LocalPlayer());
     AddExperience(kAssistExperience);
     if (UltimateManager* ultimate = UltimateManager::instance.Get())
@@ -59,6 +68,7 @@ void PlayerManager::IncreamentAssists() {
 }
 
 void PlayerManager::IncrementDeath() {
+    if (Decided()) return;
     DataExtensions::AddDeaths(Rooms().LocalPlayer());
     if (LocalPlayerData* record = LocalPlayerData::instance.Get()) record->ResetKillstreak();
     AddWeaponStat(playerWeapon, WeaponStatsManager::kDeaths, 1);

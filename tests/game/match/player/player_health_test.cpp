@@ -24,6 +24,7 @@
 #include "game/match/player/player_manager.h"
 #include "game/match/player/view/player_name_tag.h"
 #include "game/matchmaking/data_extensions.h"
+#include "game/modes/results/game_over.h"
 #include "game/one_room.h"
 #include "online/objects/network_object.h"
 #include "online/server_link.h"
@@ -328,6 +329,29 @@ TEST_F(Skirmish, ALethalHitIsAnnouncedOnceAndCreditsTheKillerAndTheLoneHelper) {
     room.cluster.Run(0.2s);
     EXPECT_EQ(HealthOf(cy, cy).currentHealth, 0);
     EXPECT_EQ(ShownNumbers(ann).size(), 2u);
+}
+
+TEST_F(Skirmish, AKillAfterTheResultCreditsNobody) {
+    // The result is out and booked on every client; a shot still lands.
+    for (OneRoom::Member& member : room.Members()) {
+        member.Build([&] {
+            member.client.GetRuntime().GetScenes().Persistent().Create("Results").Add<GameOver>(
+                [](GameOver& results) {
+                    results.SetEnabled(false);
+                    results.gameOver = true;
+                });
+        });
+    }
+    ASSERT_TRUE(Fire(bob, cy, 30));
+    room.cluster.Run(0.2s);
+    ASSERT_TRUE(Fire(ann, cy, 70));
+    room.cluster.Run(0.5s);
+    EXPECT_THAT(SeenDead(cy), Each(true));
+    for (OneRoom::Member& viewer : room.Members()) {
+        for (OneRoom::Member& player : room.Members())
+            EXPECT_THAT(Score(viewer, player), ElementsAre(0, 0, 0));
+    }
+    EXPECT_EQ(ann.Do([] { return LocalPlayerData::instance->currentKillstreak; }), 0);
 }
 
 TEST_F(Skirmish, TheDeadRespawnAfterThreeSecondsOnEveryClientWithFullHealthAndAFreshTally) {

@@ -181,6 +181,15 @@ struct KindCase {
     std::string played;
 };
 
+TEST_F(Bots, ABotWhoseLoginFindsTheHostDownLogsInOnceItIsBack) {
+    const std::vector<Client*> bots = game.AddBots(1);
+    game.KillHost();
+    game.Run(20s);
+    EXPECT_FALSE(IsSearchingBot(*bots.front()));
+    game.RestartHost();
+    EXPECT_TRUE(game.RunUntil([&] { return IsSearchingBot(*bots.front()); }, 40s));
+}
+
 TEST(BotKinds, ABotAccountPlaysItsStoredKindAndAnUnknownOneAsARifleBot) {
     const KindCase cases[] = {
         {"ShotgunBot", "ShotgunBot"},
