@@ -59,8 +59,8 @@ void AddAccountSection(Widget& column, Developer& developer) {
     developer.addXpDropdown =
         AddGrant(column, developer, "dev_experience", "star", "AddXP", &Developer::AddXP);
     Widget& row = AddRow(column, {.size = {kFit, kFit}});
-    AddAction(row, "ResetXP", "dev_reset_xp", "refresh", Tone::Danger).Wire(developer, &Developer::ResetXP);
-    AddAction(row, "SendVerificationEmail", "verify_email", "mail")
+    AddAction(row, "ResetXP", "dev_reset_xp", {}, Tone::Danger).Wire(developer, &Developer::ResetXP);
+    AddAction(row, "SendVerificationEmail", "verify_email", {})
         .Wire(developer, &Developer::SendVerificationEmail);
     AddAction(column, "Disconnect", "dev_disconnect", "no_connection", Tone::Danger, kInColumn)
         .Wire(developer, &Developer::Disconnect);
@@ -82,13 +82,11 @@ void AddTestSection(Widget& column, Developer& developer) {
 
 void AddMatchSection(Widget& column, Developer& developer) {
     Widget& first = AddRow(column, {.size = {kFit, kFit}});
-    AddAction(first, "MaxUltimate", "dev_max_ultimate", "ultimate").Wire(developer, &Developer::MaxUltimate);
-    AddAction(first, "StarSentyLauncher", "dev_sentry", "turret")
-        .Wire(developer, &Developer::StarSentyLauncher);
+    AddAction(first, "MaxUltimate", "dev_max_ultimate", {}).Wire(developer, &Developer::MaxUltimate);
+    AddAction(first, "StarSentyLauncher", "dev_sentry", {}).Wire(developer, &Developer::StarSentyLauncher);
     Widget& second = AddRow(column, {.size = {kFit, kFit}});
-    AddAction(second, "ToggleCanvasUI", "dev_toggle_hud", "eye_off")
-        .Wire(developer, &Developer::ToggleCanvasUI);
-    AddAction(second, "ToggleControlsUI", "dev_toggle_controls", "move")
+    AddAction(second, "ToggleCanvasUI", "dev_toggle_hud", {}).Wire(developer, &Developer::ToggleCanvasUI);
+    AddAction(second, "ToggleControlsUI", "dev_toggle_controls", {})
         .Wire(developer, &Developer::ToggleControlsUI);
 }
 
