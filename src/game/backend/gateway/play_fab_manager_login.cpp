@@ -8,7 +8,6 @@
 #include "game/common/scene_names.h"
 #include "game/common/utilities.h"
 #include "game/frontend/cosmetics/skin_manager.h"
-#include "game/frontend/developer/developer_settings.h"
 #include "game/frontend/localization/localization_manager.h"
 #include "game/match/audio/ui_audio_manager.h"
 #include "game/modes/bots/bot_account.h"
@@ -273,8 +272,6 @@ void PlayFabManager::GetPhotonAuthenticationToken() {
 void PlayFabManager::AuthenticateWithPhoton(std::string photonToken) {
     startingUp_ = false;
     Rooms().settings.credentials = {PlayFabId, std::move(photonToken)};
-    // Each login is its own account's: a developer's rights end with its logout.
-    if (DeveloperSettings::instance) DeveloperSettings::instance->Decide();
     GUI->SetActive(false);
     loadingPanel->SetActive(false);
     GetRuntime().GetScenes().Load(scenes::kMatchMaking);
