@@ -257,6 +257,8 @@ private:
     Routine _ChangeRegion(std::string code);
 
     void BeginSoloSearch();
+    /// The match rooms that the local player's level may join.
+    RoomSearch MatchSearch() const;
     void CreateMatchRoom();
     RoomOptions MatchRoomOptions() const;
     void CreateOnePlayerRoom(const RoomOptions& options);
@@ -303,6 +305,7 @@ private:
     Routine _WaitForPlayers();
     void StopWaitingForPlayers();
     void BeginPartyFindingMatch();
+    void CreatePartyMatchRoom();
     void ReturnToParty();
     void HandOverLeadership();
     void TakeLeadership();

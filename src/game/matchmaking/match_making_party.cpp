@@ -1,4 +1,8 @@
+#include <fmt/format.h>
+
 #include <algorithm>
+#include <ranges>
+#include <string_view>
 
 #include "base/log.h"
 #include "engine/core/runtime.h"
@@ -7,6 +11,7 @@
 #include "game/frontend/menu/visibility.h"
 #include "game/match/game_manager.h"
 #include "game/matchmaking/match_making.h"
+#include "game/matchmaking/room_keys.h"
 #include "game/matchmaking/social/photon_chat_manager.h"
 #include "game/matchmaking/startup/loading_manager.h"
 #include "online/rooms/rooms_client.h"
@@ -30,6 +35,20 @@ constexpr float kReturnPatienceSeconds = 15;
 
 PhotonChatManager* Chat() {
     return PhotonChatManager::instance.Get();
+}
+
+/// Each alternative of the filter, narrowed to rooms where "Red" or else "Blue" has at most `most` players.
+std::string WithTeamRoomFor(std::string_view filter, int most) {
+    std::string narrowed;
+    for (const auto part : std::views::split(filter, ';')) {
+        std::string_view alternative(part.begin(), part.end());
+        alternative.remove_prefix(std::min(alternative.find_first_not_of(' '), alternative.size()));
+        for (const char* team : {room_keys::kRedPlayers, room_keys::kBluePlayers}) {
+            if (!narrowed.empty()) narrowed += ';';
+            narrowed += fmt::format("{} AND {} <= {}", alternative, team, most);
+        }
+    }
+    return narrowed;
 }
 
 }  // namespace
@@ -282,6 +301,16 @@ void MatchMaking::BeginPartyFindingMatch() {
     if (Chat()) {
         for (const std::string& member : partyMembersUserIds) Chat()->SendFollow(member);
     }
+    // A room already waiting with places for the whole party, and one team with room for it, is joined
+    // first: with few players about, a room of its own might never fill while others wait in another.
+    RoomSearch search = MatchSearch();
+    search.expectedUsers = partyMembersUserIds;
+    const int partySize = static_cast<int>(partyMembersUserIds.size()) + 1;
+    search.filter = WithTeamRoomFor(search.filter, maxTeamPlayers - partySize);
+    Rooms().JoinRandomRoom(search);
+}
+
+void MatchMaking::CreatePartyMatchRoom() {
     RoomOptions options = MatchRoomOptions();
     options.expectedUsers = partyMembersUserIds;
     Rooms().CreateRoom(options);

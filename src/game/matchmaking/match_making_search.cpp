@@ -81,19 +81,21 @@ void MatchMaking::SoloPlay() {
 }
 
 void MatchMaking::BeginSoloSearch() {
-    RoomsClient& rooms = Rooms();
-    const int level = DataExtensions::GetRank(rooms.LocalPlayer());
+    if (title::Text(title::kLevelMatchmaking) == "true") log::Info("SBMM on!");
+    Rooms().JoinRandomRoom(MatchSearch());
+}
+
+RoomSearch MatchMaking::MatchSearch() const {
     std::string filter = kAnyLevel;
-    if (title::Text(title::kLevelMatchmaking) == "true") {
-        log::Info("SBMM on!");
-        filter = level < kVeteranLevel ? kNewcomers : kVeterans;
-    }
-    rooms.JoinRandomRoom(
-        {.lobby = lobbies::kMatch, .maxPlayers = currentMaxMatchPlayersPerRoom, .filter = std::move(filter)});
+    if (title::Text(title::kLevelMatchmaking) == "true")
+        filter = DataExtensions::GetRank(Rooms().LocalPlayer()) < kVeteranLevel ? kNewcomers : kVeterans;
+    return {
+        .lobby = lobbies::kMatch, .maxPlayers = currentMaxMatchPlayersPerRoom, .filter = std::move(filter)};
 }
 
 void MatchMaking::OnJoinRandomFailed(const std::string& /*message*/) {
-    if (isSoloFindingMatchRoom || isPartyFindingMatchRoom) return CreateMatchRoom();
+    if (isPartyFindingMatchRoom) return CreatePartyMatchRoom();
+    if (isSoloFindingMatchRoom) return CreateMatchRoom();
     // A search cancelled while its join was under way: the buttons come back.
     if (cancel) IsPlayable();
 }

@@ -52,6 +52,8 @@ struct RoomSearch {
     std::string lobby;
     int maxPlayers = 0;  ///< 0 for rooms of any size.
     std::string filter;  ///< Such as "C8 IS NULL AND C4 >= 10; C8 IS NULL". Empty lets every room pass.
+    /// Those who follow the searcher: the room found has places for them as well, and keeps them.
+    std::vector<std::string> expectedUsers;
 };
 
 /// What a player brings into a room.

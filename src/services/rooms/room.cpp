@@ -58,14 +58,30 @@ bool Room::Passes(const FilterAlternative& conditions) const {
     });
 }
 
-std::optional<Refusal> Room::CheckJoin(const std::string& userId) const {
-    if (std::ranges::any_of(seats_, [&](const Seat& seat) { return seat.user.userId == userId; })) {
-        return Refusal::PlaceKept;
-    }
+std::optional<Refusal> Room::CheckJoin(const std::string& userId,
+                                       const std::vector<std::string>& companions) const {
+    if (HasSeatOf(userId)) return Refusal::PlaceKept;
     if (!options_.open) return Refusal::Closed;
     const auto reserved = Lists(options_.expectedUsers, userId) ? 0 : std::ssize(options_.expectedUsers);
-    if (std::ssize(seats_) + reserved >= PlacesOf(options_)) return Refusal::Full;
+    const auto newcomers = std::ranges::count_if(companions, [&](const std::string& id) {
+        return id != userId && !HasSeatOf(id) && !Lists(options_.expectedUsers, id);
+    });
+    if (std::ssize(seats_) + reserved + newcomers >= PlacesOf(options_)) return Refusal::Full;
     return std::nullopt;
+}
+
+bool Room::HasSeatOf(const std::string& userId) const {
+    return std::ranges::any_of(seats_, [&](const Seat& seat) { return seat.user.userId == userId; });
+}
+
+void Room::Expect(const std::vector<std::string>& userIds) {
+    bool changed = false;
+    for (const std::string& id : userIds) {
+        if (HasSeatOf(id) || Lists(options_.expectedUsers, id)) continue;
+        options_.expectedUsers.push_back(id);
+        changed = true;
+    }
+    if (changed) AnnounceOptions();
 }
 
 int Room::Admit(Entry entry, protocol::ConnectionId connection, const protocol::Identity& user,

@@ -48,7 +48,11 @@ public:
     bool Passes(const FilterAlternative& conditions) const;
 
     /// Why this user may not join, if anything speaks against it.
-    std::optional<rooms::Refusal> CheckJoin(const std::string& userId) const;
+    /// Whether the user may come in, with places left for the companions who follow it.
+    std::optional<rooms::Refusal> CheckJoin(const std::string& userId,
+                                            const std::vector<std::string>& companions = {}) const;
+    /// Keeps places for these users too, as expected users of the room.
+    void Expect(const std::vector<std::string>& userIds);
     /// Gives the new actor number.
     int Admit(rooms::Entry entry, protocol::ConnectionId connection, const protocol::Identity& user,
               const rooms::Profile& profile, protocol::Time now);
@@ -82,6 +86,7 @@ public:
 
 private:
     Seat* FindSeat(int actor);
+    bool HasSeatOf(const std::string& userId) const;
     int ActiveCount() const;
     rooms::PlayerRecord RecordOf(const Seat& seat) const;
     void Introduce(const Seat& seat, rooms::Entry entry);

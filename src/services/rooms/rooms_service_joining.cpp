@@ -9,7 +9,9 @@ namespace {
 
 using namespace rooms;
 
-constexpr protocol::Time kLongestHold = std::chrono::seconds(1);
+// A searcher told that nothing fits is about to create the room that the others could share: they wait
+// until it has, or has moved on. A create slower than the line's time-out comes from a client about to drop.
+constexpr protocol::Time kLongestHold = protocol::kDefaultTimeout;
 
 }  // namespace
 
@@ -46,6 +48,10 @@ void RoomsService::Handle(Client& client, const request::RejoinRoom& request) {
 
 void RoomsService::Handle(Client& client, const request::JoinRandomRoom& request) {
     if (!BeginEntry(client, Entry::Random, request.profile)) return;
+    const std::vector<std::string>& companions = request.search.expectedUsers;
+    const auto isName = [](const std::string& name) { return name.size() <= kMaxNameBytes; };
+    if (std::ssize(companions) >= kMaxPlayersPerRoom || !std::ranges::all_of(companions, isName))
+        return Send(client, notice::EntryRefused{Entry::Random, Refusal::InvalidOptions});
     std::optional<Filter> filter = ParseFilter(request.search.filter);
     if (!filter) return Send(client, notice::EntryRefused{Entry::Random, Refusal::InvalidFilter});
     searches_.push_back({&client, request, std::move(*filter)});
@@ -114,6 +120,7 @@ bool RoomsService::Serve(const Search& search) {
     if (Room* room = PickRoom(search)) {
         client.realm = room->InRealm();
         Enter(client, *room, Entry::Random, search.request.profile);
+        room->Expect(search.request.search.expectedUsers);
         return true;
     }
     if (IsBot(client.user)) return false;
@@ -149,7 +156,7 @@ bool RoomsService::Fits(const Room& room, const Search& search) const {
     const Client& client = *search.client;
     if (!options.visible || options.lobby != wanted.lobby) return false;
     if (wanted.maxPlayers != 0 && wanted.maxPlayers != options.maxPlayers) return false;
-    if (room.CheckJoin(client.user.userId) || room.HasEnded(now_)) return false;
+    if (room.CheckJoin(client.user.userId, wanted.expectedUsers) || room.HasEnded(now_)) return false;
     // Bots live beside the host, so they serve whichever region needs them.
     if (IsBot(client.user)) return room.InRealm().version == client.realm->version && WantsBot(room);
     return room.InRealm() == client.realm;

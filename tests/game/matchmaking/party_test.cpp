@@ -188,6 +188,33 @@ TEST(PartyRoad, TwoFriendsSearchTogetherPlayOnOneTeamWithBotsAndMeetAgainInTheir
     EXPECT_EQ(game.ErrorCount(), 0);
 }
 
+TEST(PartyRoad, APartyJoinsTheRoomWhereTheOthersWaitWhenNobodyElseIsAbout) {
+    // Six in all: a room of its own would leave the party and the others waiting for each other for ever.
+    harness::RoadToMatch road({.seed = 12, .players = 3, .bots = 3});
+    road.ToMenu();
+    GameCluster& game = road.Game();
+    GameClient& anna = *road.Players()[0];
+    GameClient& ben = *road.Players()[1];
+    GameClient& cora = *road.Players()[2];
+    ASSERT_NO_FATAL_FAILURE(Befriend(game, anna, ben));
+    ASSERT_NO_FATAL_FAILURE(InviteAndJoin(game, anna, ben, 2));
+    ASSERT_NO_FATAL_FAILURE(PressPlay(game, cora));
+    ASSERT_TRUE(game.RunUntil(
+        [&] { return cora.Do([] { return Rooms().InRoom() && Rooms().CurrentRoom().PlayerCount() == 4; }); },
+        60s))
+        << Describe(cora);
+
+    ASSERT_NO_FATAL_FAILURE(PressPlay(game, anna));
+    ASSERT_TRUE(road.AwaitFullRoom()) << Describe(anna) << "; " << Describe(cora);
+    EXPECT_EQ(RoomOf(anna), RoomOf(cora));
+    EXPECT_EQ(RoomOf(ben), RoomOf(cora));
+    ASSERT_TRUE(road.VoteAndAwaitMap());
+    EXPECT_EQ(TeamOf(anna), TeamOf(ben)) << "a party plays on one side";
+    EXPECT_NE(TeamOf(anna), TeamOf(cora)) << "the side with room for both";
+    EXPECT_TRUE(road.AwaitSpawn());
+    EXPECT_EQ(game.ErrorCount(), 0);
+}
+
 TEST(PartyRoad, AMemberWhoseLeaderDroppedOutDuringTheMatchIsFreeToPlayAfterIt) {
     harness::RoadToMatch road({.seed = 41, .players = 2, .bots = 4});
     road.ToMenu();

@@ -93,6 +93,38 @@ TEST(Searching, ExpectedUsersHoldTheirPlacesUntilTheListIsCleared) {
     EXPECT_EQ(Found(venue, stranger, {}), "party");
 }
 
+TEST(Searching, ASearchWithCompanionsFindsPlacesForAllAndKeepsThem) {
+    Venue venue;
+    const RoomOptions crowded = Match("crowded"), roomy = Match("roomy");
+    for (int i = 0; i < 4; ++i) venue.Enter(venue.Arrive(), crowded);
+    for (int i = 0; i < 3; ++i) venue.Enter(venue.Arrive(), roomy);
+    Guest& member = venue.Arrive();
+    RoomSearch party = kSearch;
+    party.expectedUsers = {member.self().UserId(), "on the way"};
+
+    Guest& leader = venue.Arrive();
+    EXPECT_EQ(Found(venue, leader, party), "roomy")
+        << "the crowded room has two places, the party needs three";
+    leader->JoinRandomRoom(party);
+    venue.Await([&] { return leader->InRoom(); });
+    venue.Settle();
+    EXPECT_THAT(leader.room().ExpectedUsers(), ElementsAre(member.self().UserId(), "on the way"));
+    // The two kept places leave a stranger no room there, until the member has taken its own.
+    for (int i = 0; i < 2; ++i) venue.Enter(venue.Arrive(), crowded);
+    Guest& stranger = venue.Arrive();
+    EXPECT_EQ(Found(venue, stranger, kSearch), "");
+    venue.Enter(member, roomy);
+    EXPECT_THAT(leader.room().ExpectedUsers(), ElementsAre("on the way"));
+    leader.room().ClearExpectedUsers();
+    venue.Settle();
+    EXPECT_EQ(Found(venue, stranger, kSearch), "roomy");
+
+    Guest& crowd = venue.Arrive();
+    crowd->JoinRandomRoom(
+        {.lobby = "matches", .expectedUsers = Lines(protocol::rooms::kMaxPlayersPerRoom, "someone")});
+    venue.Await(crowd, "search failed: The room's options are out of bounds");
+}
+
 TEST(Searching, TwelveAtOnceEndInTwoFullRooms) {
     for (std::uint64_t seed = 1; seed <= 200; ++seed) {
         Venue venue({.seed = seed});
@@ -112,16 +144,28 @@ TEST(Searching, TwelveAtOnceEndInTwoFullRooms) {
     }
 }
 
-TEST(Searching, AClientThatCreatesNoRoomHoldsOthersForASecondAtMost) {
+TEST(Searching, OthersWaitForTheRoomOfASlowCreatorButNotForOneThatMakesNone) {
     Venue venue;
-    Guest& idler = venue.Arrive();
+    Guest& slow = venue.Arrive();
     Guest& keen = venue.Arrive();
-    idler->JoinRandomRoom(kSearch);
-    venue.Await([&] { return !idler.heard.empty(); });
+    slow->JoinRandomRoom(kSearch);
+    venue.Await([&] { return !slow.heard.empty(); });
     Play(keen);
-    venue.cluster.Run(800ms);
-    EXPECT_THAT(keen.heard, IsEmpty());
-    venue.Await(keen, "joined", 400ms);
+    venue.cluster.Run(3s);
+    slow->CreateRoom(Match("late"));
+    venue.Await([&] { return keen->InRoom(); });
+    EXPECT_EQ(keen.room().Name(), "late");
+
+    Guest& idler = venue.Arrive();
+    Guest& eager = venue.Arrive();
+    idler->JoinRandomRoom({.lobby = "elsewhere"});
+    venue.Await([&] { return !idler.heard.empty(); });
+    eager.fallback = Match("own");
+    eager.fallback->lobby = "elsewhere";
+    eager->JoinRandomRoom({.lobby = "elsewhere"});
+    venue.cluster.Run(9500ms);
+    EXPECT_FALSE(eager->InRoom());
+    venue.Await(eager, "joined", 1s);
 }
 
 class BotSeating : public testing::Test {
