@@ -1,3 +1,5 @@
+#include <stdexcept>
+
 #include "game/matchmaking/match_making.h"
 #include "online/rooms/rooms_client.h"
 #include "sim/tour/chapters.h"
@@ -11,7 +13,8 @@ using namespace std::chrono_literals;
 void TourDeveloper(Tour& tour) {
     harness::GameCluster game(tour.Stage());
     harness::GameClient& player = game.AddPlayer(tour.Player("Dusty", {.developer = true}));
-    game.RunUntil([&] { return player.Do([] { return Rooms().InLobby(); }); });
+    if (!game.RunUntil([&] { return player.Do([] { return Rooms().InLobby(); }); }))
+        throw std::runtime_error("the developer never reached the lobby");
     // Past the first readings of the frame rate and the round trip.
     game.Run(4s);
     tour.Show(player, "developer_menu");

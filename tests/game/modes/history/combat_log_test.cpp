@@ -139,9 +139,13 @@ TEST_F(History, OutcomesInAnyShippedLanguageKeepTheirResult) {
         EXPECT_EQ(row.key, key) << cases[at].outcome;
         // Shown in the language in use, stored as the banner said it.
         EXPECT_EQ(row.outcome, key == "victory" ? "VICTORY!" : key == "defeat" ? "DEFEAT" : "DRAW");
-        if (key == "victory") EXPECT_EQ(row.colour, victory) << cases[at].outcome;
-        if (key == "defeat") EXPECT_EQ(row.colour, defeat) << cases[at].outcome;
-        if (key == "draw") EXPECT_TRUE(row.colour != victory && row.colour != defeat) << cases[at].outcome;
+        if (key == "victory") {
+            EXPECT_EQ(row.colour, victory) << cases[at].outcome;
+        } else if (key == "defeat") {
+            EXPECT_EQ(row.colour, defeat) << cases[at].outcome;
+        } else {
+            EXPECT_TRUE(row.colour != victory && row.colour != defeat) << cases[at].outcome;
+        }
     }
     EXPECT_THAT(Stored(player.PlayerId()), HasSubstr("\"outcome\":\"NIEDERLAGE\""));
 }
