@@ -62,6 +62,13 @@ TEST_F(PickersInAMatch, TheOperatorPickedInTheMenuIsTheAvatarOfTheNextMatchAndTh
     ui.Press("WeaponSelection/Close");
     ASSERT_NO_FATAL_FAILURE(PlayUntilSpawned());
     EXPECT_EQ(OperatorOf(player), "GrenadeLauncher");
+    // Nobody picks for a bot: its picker closes as its avatar spawns.
+    for (harness::Client* bot : road.Game().Bots()) {
+        EXPECT_FALSE(bot->Do([] {
+            const WeaponSelectionManager* picker = WeaponSelectionManager::instance.Get();
+            return picker && picker->weaponSelection && picker->weaponSelection->IsActiveSelf();
+        }));
+    }
 
     // The match opens the picker with no way back; a pick swaps the avatar and closes it.
     ASSERT_TRUE(ui.IsVisible("WeaponSelection"));

@@ -184,6 +184,8 @@ void GameManager::SpawnPlayer() {
 }
 
 void GameManager::SpawnBot(std::string_view kind, Vec3 position) {
+    // Nobody picks for a bot: the picker opened at the scene's start closes.
+    if (GameMenuManager::instance) GameMenuManager::instance->ToggleWeaponSelection(false, true);
     const BotKind bot = BotKindNamed(kind);
     const std::string wanted(OperatorOf(bot));
     // An operator that this build lacks is played by the rifle, so that the bot still has an avatar.
