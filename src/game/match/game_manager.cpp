@@ -11,6 +11,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "engine/ui/widget.h"
+#include "engine/view/display.h"
 #include "game/backend/gateway/play_fab_manager.h"
 #include "game/backend/gateway/title_data.h"
 #include "game/backend/progress/achievement_manager.h"
@@ -55,6 +56,9 @@ namespace {
 
 constexpr float kTeamPollSeconds = 0.5f;
 constexpr float kMusicFadeSeconds = 5;
+/// The match is seen from further off than the menu's close-up.
+constexpr float kShadowDistance = 30;
+constexpr int kAntiAliasing = 2;
 constexpr int kKeptPlaceMs = 30000;
 constexpr int kStartingHealth = 100;
 constexpr int kStartingShieldHealth = 300;
@@ -84,6 +88,7 @@ void GameManager::Start() {
         timer->OnCountdownTimerHasExpired.Subscribe(*this, &GameManager::CountdownTimerHasExpired);
         timer->OnTimerStarted.Subscribe(*this, &GameManager::OnTimerStarted);
     }
+    Use<Display>().quality.shadowDistance = kShadowDistance;
     const bool developer = DeveloperSettings::instance && DeveloperSettings::instance->isDeveloper;
     Show(developerSettings, developer);
     if (!developer) Show(alphaModeTest, false);
@@ -100,6 +105,7 @@ void GameManager::Start() {
         PersistentMenuManager::instance->DisableActiveMenu();
         PersistentMenuManager::instance->CloseProgressionPanel();
     }
+    Use<Display>().quality.antiAliasing = kAntiAliasing;
     PrepareMenus();
 }
 
