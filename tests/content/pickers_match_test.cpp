@@ -162,6 +162,9 @@ TEST_F(PickersInAMatch, TheEndOfAMatchBooksItsResultExperienceAndWeaponFiguresOn
         EXPECT_EQ(gateway.Record("shotgun"), R"({"kills":0,"deaths":0,"hit":0,"miss":1,"distance":3.25})");
         EXPECT_THAT(gateway.Record("Experience").value_or(""),
                     testing::HasSubstr(fmt::format("\"currentExperience\":{}", experience + 100 * factor)));
+        // The scene's own award, on the account at once.
+        GameManager::instance->IncreaseXP();
+        EXPECT_EQ(LevelManager::instance->currentExperience, experience + 200 * factor);
     });
 }
 

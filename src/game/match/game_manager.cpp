@@ -59,6 +59,8 @@ constexpr float kMusicFadeSeconds = 5;
 /// The match is seen from further off than the menu's close-up.
 constexpr float kShadowDistance = 30;
 constexpr int kAntiAliasing = 2;
+/// What a control of the scene may award.
+constexpr int kSceneExperience = 100;
 constexpr int kKeptPlaceMs = 30000;
 constexpr int kStartingHealth = 100;
 constexpr int kStartingShieldHealth = 300;
@@ -327,6 +329,10 @@ void GameManager::CountdownTimerHasExpired() {
     if (menu->endOfMatchTimerText) menu->endOfMatchTimerText->GetObject().SetActive(false);
     Show(menu->endOfMatchMenuButtonIcon, true);
     if (menu->endOfMatchMenuButton) menu->endOfMatchMenuButton->interactable = true;
+}
+
+void GameManager::IncreaseXP() {
+    if (LevelManager::instance) LevelManager::instance->AddExperience(kSceneExperience);
 }
 
 void GameManager::OnReconnected() {
