@@ -62,6 +62,13 @@ TEST_F(PickersInAMatch, TheOperatorPickedInTheMenuIsTheAvatarOfTheNextMatchAndTh
     ui.Press("WeaponSelection/Close");
     ASSERT_NO_FATAL_FAILURE(PlayUntilSpawned());
     EXPECT_EQ(OperatorOf(player), "GrenadeLauncher");
+    // Nobody picks for a bot: its picker closes as its avatar spawns.
+    for (harness::Client* bot : road.Game().Bots()) {
+        EXPECT_FALSE(bot->Do([] {
+            const WeaponSelectionManager* picker = WeaponSelectionManager::instance.Get();
+            return picker && picker->weaponSelection && picker->weaponSelection->IsActiveSelf();
+        }));
+    }
 
     // The match opens the picker with no way back; a pick swaps the avatar and closes it.
     ASSERT_TRUE(ui.IsVisible("WeaponSelection"));
@@ -155,6 +162,9 @@ TEST_F(PickersInAMatch, TheEndOfAMatchBooksItsResultExperienceAndWeaponFiguresOn
         EXPECT_EQ(gateway.Record("shotgun"), R"({"kills":0,"deaths":0,"hit":0,"miss":1,"distance":3.25})");
         EXPECT_THAT(gateway.Record("Experience").value_or(""),
                     testing::HasSubstr(fmt::format("\"currentExperience\":{}", experience + 100 * factor)));
+        // The scene's own award, on the account at once.
+        GameManager::instance->IncreaseXP();
+        EXPECT_EQ(LevelManager::instance->currentExperience, experience + 200 * factor);
     });
 }
 

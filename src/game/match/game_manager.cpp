@@ -11,6 +11,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "engine/ui/widget.h"
+#include "engine/view/display.h"
 #include "game/backend/gateway/play_fab_manager.h"
 #include "game/backend/gateway/title_data.h"
 #include "game/backend/progress/achievement_manager.h"
@@ -55,6 +56,11 @@ namespace {
 
 constexpr float kTeamPollSeconds = 0.5f;
 constexpr float kMusicFadeSeconds = 5;
+/// The match is seen from further off than the menu's close-up.
+constexpr float kShadowDistance = 30;
+constexpr int kAntiAliasing = 2;
+/// What a control of the scene may award.
+constexpr int kSceneExperience = 100;
 constexpr int kKeptPlaceMs = 30000;
 constexpr int kStartingHealth = 100;
 constexpr int kStartingShieldHealth = 300;
@@ -84,6 +90,7 @@ void GameManager::Start() {
         timer->OnCountdownTimerHasExpired.Subscribe(*this, &GameManager::CountdownTimerHasExpired);
         timer->OnTimerStarted.Subscribe(*this, &GameManager::OnTimerStarted);
     }
+    Use<Display>().quality.shadowDistance = kShadowDistance;
     const bool developer = DeveloperSettings::instance && DeveloperSettings::instance->isDeveloper;
     Show(developerSettings, developer);
     if (!developer) Show(alphaModeTest, false);
@@ -100,6 +107,7 @@ void GameManager::Start() {
         PersistentMenuManager::instance->DisableActiveMenu();
         PersistentMenuManager::instance->CloseProgressionPanel();
     }
+    Use<Display>().quality.antiAliasing = kAntiAliasing;
     PrepareMenus();
 }
 
@@ -184,6 +192,8 @@ void GameManager::SpawnPlayer() {
 }
 
 void GameManager::SpawnBot(std::string_view kind, Vec3 position) {
+    // Nobody picks for a bot: the picker opened at the scene's start closes.
+    if (GameMenuManager::instance) GameMenuManager::instance->ToggleWeaponSelection(false, true);
     const BotKind bot = BotKindNamed(kind);
     const std::string wanted(OperatorOf(bot));
     // An operator that this build lacks is played by the rifle, so that the bot still has an avatar.
@@ -319,6 +329,10 @@ void GameManager::CountdownTimerHasExpired() {
     if (menu->endOfMatchTimerText) menu->endOfMatchTimerText->GetObject().SetActive(false);
     Show(menu->endOfMatchMenuButtonIcon, true);
     if (menu->endOfMatchMenuButton) menu->endOfMatchMenuButton->interactable = true;
+}
+
+void GameManager::IncreaseXP() {
+    if (LevelManager::instance) LevelManager::instance->AddExperience(kSceneExperience);
 }
 
 void GameManager::OnReconnected() {

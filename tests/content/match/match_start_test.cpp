@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/ui/button.h"
+#include "engine/view/display.h"
 #include "game/common/scene_names.h"
 #include "game/match/game_manager.h"
 #include "game/match/player/player_manager.h"
@@ -35,6 +36,10 @@ TEST(MatchStart, SixWhoPressPlayEachStartWithOneAvatarThatEveryoneSees) {
         player->Do([&] {
             const Object& own = *GameManager::instance->localPlayer;
             EXPECT_EQ(own.Position().z < 0, GameManager::LocalTeam() == Team::Blue) << player->Name();
+            // The menu's close-up shadows and finer edges give way to the match's.
+            const Quality& quality = Use<Display>().quality;
+            EXPECT_EQ(quality.shadowDistance, 30) << player->Name();
+            EXPECT_EQ(quality.antiAliasing, 2) << player->Name();
         });
     }
     EXPECT_EQ(game.ErrorCount(), 0) << log.Text();

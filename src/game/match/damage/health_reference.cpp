@@ -15,10 +15,12 @@ void HealthReference::OnCreate() {
 }
 
 Ref<Health> HealthReference::GetHealthReference(const Object& obj) {
-    if (const auto found = healthReferences.find(&obj); found != healthReferences.end()) return found->second;
+    if (const auto found = healthReferences.find(&obj);
+        found != healthReferences.end() && found->second.object == &obj)
+        return found->second.health;
     const Ref<MultiDamageCollider> collider = obj.Get<MultiDamageCollider>();
     Ref<Health> health = collider ? collider->health : nullptr;
-    healthReferences.emplace(&obj, health);
+    healthReferences[&obj] = {const_cast<Object*>(&obj), health};
     return health;
 }
 
@@ -27,11 +29,12 @@ void PlayerHealthReference::OnCreate() {
 }
 
 Ref<PlayerHealth> PlayerHealthReference::GetHealthReference(const Object& player) {
-    if (const auto found = healthReferences.find(&player); found != healthReferences.end())
-        return found->second;
+    if (const auto found = healthReferences.find(&player);
+        found != healthReferences.end() && found->second.object == &player)
+        return found->second.health;
     log::Info("new ref");
     Ref<PlayerHealth> health = player.Get<PlayerHealth>();
-    healthReferences.emplace(&player, health);
+    healthReferences[&player] = {const_cast<Object*>(&player), health};
     return health;
 }
 

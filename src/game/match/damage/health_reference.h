@@ -10,6 +10,14 @@ namespace railhead {
 class Health;
 class PlayerHealth;
 
+/// What a cache knows of one object: the object itself, so that a newer object made where a destroyed one
+/// lay is not taken for it.
+template <class T>
+struct CachedHealth {
+    Ref<Object> object;
+    Ref<T> health;
+};
+
 /// Remembers which `Health` each "Destroyable" object of the scene stands for.
 class HealthReference : public Behaviour {
 public:
@@ -21,7 +29,7 @@ public:
 private:
     void OnCreate() override;
 
-    std::unordered_map<const Object*, Ref<Health>> healthReferences;
+    std::unordered_map<const Object*, CachedHealth<Health>> healthReferences;
 };
 
 /// Remembers the `PlayerHealth` of each "Player" object of the scene.
@@ -35,7 +43,7 @@ public:
 private:
     void OnCreate() override;
 
-    std::unordered_map<const Object*, Ref<PlayerHealth>> healthReferences;
+    std::unordered_map<const Object*, CachedHealth<PlayerHealth>> healthReferences;
 };
 
 // What a dealer asks about the object that it has hit.

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <set>
+
 #include "content/match/hud/combat_feedback.h"
 #include "content/match/player/avatar.h"
 #include "content/registry.h"
@@ -582,6 +584,27 @@ TEST_F(Skirmish, MarkersAreMadeOnDemandAndKeptForLater) {
     EXPECT_EQ(ann.Do([] { return HitDirectionManager::instance->hitDirectionMarkers.size(); }), 11u);
     EXPECT_EQ(ann.Do([&] { return huds[0].markers->GetAllInChildren<HitDirection>(Search::All).size(); }),
               11u);
+}
+
+TEST_F(Skirmish, AnObjectMadeWhereAGoneOneLayIsNotTakenForIt) {
+    // Things come and go all match long, and a new one may be given the memory of one that has gone: the hit
+    // on it must reach its own health, not the gone one's.
+    std::set<const Object*> gone;
+    bool reused = false;
+    for (int round = 0; round < 64 && !reused; ++round) {
+        ann.Do([&] {
+            Object& box = Runtime::Current().GetScenes().Active().Create("Box");
+            box.tag = tags::kDestroyable;
+            Health& health = box.Add<Health>();
+            box.Add<MultiDamageCollider>().health = health;
+            reused = gone.contains(&box);
+            EXPECT_EQ(HealthReference::instance->GetHealthReference(box).Get(), &health);
+            gone.insert(&box);
+            box.Destroy();
+        });
+        room.cluster.Step();
+    }
+    if (!reused) GTEST_SKIP() << "no object was made where a gone one lay";
 }
 
 }  // namespace
