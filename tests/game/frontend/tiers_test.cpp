@@ -9,6 +9,7 @@
 #include "game/backend/progress/tier_progression.h"
 #include "game/frontend/menu/persistent_menu_manager.h"
 #include "harness/game_client.h"
+#include "support/logged_lines.h"
 
 namespace railhead {
 namespace {
@@ -89,6 +90,22 @@ TEST_F(Tiers, TheBarFollowsEachAwardAndLevelUpAndShowsWhatTheNextLevelBrings) {
         EXPECT_EQ(Levels().experienceBar->fillAmount, 1);
         EXPECT_EQ(Levels().experienceText->GetText(), "<b>8281</b> / <color=ffffff90>8281</color>");
     });
+}
+
+TEST(TiersOffline, AnAwardAfterARankQuestionThatFailedAsksAgain) {
+    test::LoggedLines log;
+    harness::GameCluster game{{.logSink = log.Sink()}};
+    GameClient& player = game.AddPlayer({.account = {.level = 3}});
+    player.Device().HttpLine() = {.failure = 1};
+    player.Do([] { LevelManager::instance->AddExperience(600); });
+    ASSERT_TRUE(game.RunUntil([&] { return log.Count("Cannot reach the server") > 0; }, 120s));
+    player.Device().HttpLine() = {};
+    EXPECT_EQ(player.Do([] { return LevelManager::instance->currentLevel; }), 3);
+
+    player.Do([] { LevelManager::instance->AddExperience(1); });
+    game.Run(5s);
+    EXPECT_EQ(player.Do([] { return LevelManager::instance->currentLevel; }), 4);
+    EXPECT_EQ(game.ErrorCount(), log.TakeErrors("Cannot reach the server"));
 }
 
 TEST_F(Tiers, TheBarOpensTheTimelineOfEveryLevelWhichMarksTheCurrentOneAndTheBackKeyClosesIt) {

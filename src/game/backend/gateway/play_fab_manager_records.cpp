@@ -188,9 +188,15 @@ void PlayFabManager::UpdateRank(int value) {
 }
 
 void PlayFabManager::GetLevelRank() {
-    Send(kOwnRankLabel, api::function::GetPlayerStatistics{PlayFabId}, [](const api::Statistics& answer) {
-        if (LevelManager::instance) LevelManager::instance->LevelUp(RankIn(answer).value_or(1));
-    });
+    Send(
+        kOwnRankLabel, api::function::GetPlayerStatistics{PlayFabId},
+        [](const api::Statistics& answer) {
+            if (LevelManager::instance) LevelManager::instance->LevelUp(RankIn(answer).value_or(1));
+        },
+        [this](const Error& error) {
+            OnFailure(error);
+            if (LevelManager::instance) LevelManager::instance->RankUnknown();
+        });
 }
 
 void PlayFabManager::GetPlayerRank() {

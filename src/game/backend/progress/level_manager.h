@@ -86,6 +86,8 @@ public:
 
     /// With the backend's "Rank": the level after it, unless that is past the last.
     void LevelUp(int value);
+    /// The backend could not tell the rank: the next award asks again.
+    void RankUnknown() { rankAsked_ = false; }
     int GetRewardCoinsAmountForLevel(int level) const;
     void EnableLevelledUp(int rank);
     /// An award of a match, shown and added to the match's record after the multipliers.
