@@ -29,8 +29,7 @@ constexpr char kTeamKey[] = "_pt";
 class HostilePeer {
 public:
     HostilePeer(harness::GameCluster& game, std::uint64_t seed)
-        : game_(game),
-          client_(game.AddClient()),
+        : client_(game.AddClient()),
           credentials_(game.LogIn(client_)),
           connection_(client_.Use<ServerLink>().Connect(protocol::ServiceId::Rooms, credentials_)),
           random_(seed) {
@@ -254,7 +253,6 @@ private:
             value.Content());
     }
 
-    harness::GameCluster& game_;
     harness::Client& client_;
     protocol::Credentials credentials_;
     std::unique_ptr<protocol::Connection> connection_;
