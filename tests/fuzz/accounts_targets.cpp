@@ -13,8 +13,7 @@ constexpr int kFirstServerError = 500;
 
 Json LogIn(services::AccountsService& service, const char* deviceId) {
     const Json request = Json::Object({{"DeviceId", deviceId}, {"CreateAccount", true}});
-    const Json login =
-        *Json::Parse(service.Handle({.path = "/v1/login/device", .body = request.Text()}).body);
+    Json login = *Json::Parse(service.Handle({.path = "/v1/login/device", .body = request.Text()}).body);
     Require(login["Ticket"].IsString(), "a guest can log in");
     return login;
 }

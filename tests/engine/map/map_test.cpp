@@ -1,5 +1,6 @@
 #include "engine/map/map.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 namespace railhead {
