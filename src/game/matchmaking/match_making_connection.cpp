@@ -93,8 +93,7 @@ void MatchMaking::StopConnectionTimeOut() {
 
 void MatchMaking::WatchConnection() {
     if (Rooms().IsConnected()) return;
-    if (FeedbackManager::instance)
-        FeedbackManager::instance->ErrorMessage("Connection to server timed out. Please try again");
+    if (FeedbackManager::instance) FeedbackManager::instance->ErrorMessage(Localize("connection_timed_out"));
     if (PersistentMenuManager::instance) PersistentMenuManager::instance->Logout();
 }
 

@@ -144,7 +144,7 @@ void MatchMaking::OnJoinRoomFailed(const std::string& message) {
     const bool partyOnItsWay = !inParty && is(Refusal::NoSuchRoom) && RetryPartyJoin();
     if ((isCreatingOrJoiningParty || returnToParty || following) && !lookingForLeader && !partyOnItsWay)
         FailedToJoinParty();
-    if (message == kGameFull) ShowError("Room is full");
+    if (message == kGameFull) ShowError(Localize("room_full"));
     if (rejoin) ShowError(Localize("couldnt_reconnect"));
     Show(reconnectingToMatch, false);
     rejoin = false;

@@ -8,6 +8,7 @@
 #include "engine/core/runtime.h"
 #include "engine/ui/button.h"
 #include "game/frontend/dialogs/feedback_manager.h"
+#include "game/frontend/localization/localization_manager.h"
 #include "game/frontend/menu/visibility.h"
 #include "game/match/game_manager.h"
 #include "game/matchmaking/match_making.h"
@@ -119,7 +120,7 @@ void MatchMaking::CreatePartyOnLeftMatchMaking(std::string roomName) {
 }
 
 void MatchMaking::JoinParty(std::string roomName) {
-    if (LoadingManager::instance) LoadingManager::instance->LoadingPanelText("Joining Party");
+    if (LoadingManager::instance) LoadingManager::instance->LoadingPanelText(Localize("party_joining"));
     cancel = false;
     isCreatingOrJoiningParty = true;
     partyRoomName_ = roomName;
@@ -385,7 +386,7 @@ void MatchMaking::ForgetParty() {
 void MatchMaking::FailedToJoinParty() {
     if (Chat()) Chat()->SendLeft(partyLeaderUserId);
     Rooms().LocalPlayer().SetTeam(Team::None);
-    if (FeedbackManager::instance) FeedbackManager::instance->ErrorMessage("failed to join party");
+    if (FeedbackManager::instance) FeedbackManager::instance->ErrorMessage(Localize("party_join_failed"));
     ForgetParty();
     Show(returningToParty, false);
     Show(lobbyPanel, true);

@@ -56,7 +56,7 @@ void MatchMaking::ActivateSearchPanel(SearchState state) {
     switch (state) {
         case SearchState::setting_party:
             ShowCountdown(false);
-            say("Search started");
+            say(Localize("search_started"));
             break;
         case SearchState::searching:
             ShowCountdown(false);
@@ -76,7 +76,7 @@ void MatchMaking::ActivateSearchPanel(SearchState state) {
         case SearchState::starting_private_match:
             ShowCountdown(true);
             if (searchingCountdown) searchingCountdown->SetText("10");
-            say("Private match");
+            say(Localize("search_private_match"));
             if (UIAudioManager::instance) UIAudioManager::instance->PlayClick2();
             break;
         case SearchState::unchanged:

@@ -475,6 +475,28 @@ TEST_F(Party, APartyRoomThatCannotBeMadeEndsTheAttemptWithAToast) {
     EXPECT_TRUE(game.RunUntil([&] { return OutOfAnyParty(anna); }));
 }
 
+// What the party's search and its failures say is in each player's own language.
+TEST_F(Party, ItsTextsAreInEachPlayersLanguage) {
+    anna = &game.AddPlayer({.name = "Anna", .language = "value-fr-FR.json"});
+    ben = &game.AddPlayer({.name = "Ben"});
+    GameClient& cid = game.AddPlayer({.name = "Cid", .language = "value-fr-FR.json"});
+    ASSERT_NO_FATAL_FAILURE(Befriend(game, *anna, *ben));
+    ASSERT_NO_FATAL_FAILURE(InviteAndJoin(game, *anna, *ben, 2));
+
+    // A party room of a name that is taken.
+    ASSERT_NO_FATAL_FAILURE(AwaitPlay(game, cid));
+    const std::string taken = RoomOf(*anna);
+    cid.Do([&] { MatchMaking::instance->CreateParty(taken); });
+    EXPECT_TRUE(game.RunUntil([&] { return cid.Toast() == "Impossible de rejoindre le groupe"; }));
+
+    ASSERT_NO_FATAL_FAILURE(PressPlay(game, *anna));
+    const auto says = [](GameClient& player, const char* text) {
+        return player.Do([&] { return MatchMaking::instance->searchingText->GetText() == text; });
+    };
+    EXPECT_TRUE(
+        game.RunUntil([&] { return says(*anna, "Recherche lancée") && says(*ben, "Search started"); }));
+}
+
 TEST_F(Party, TheLeaderHandsOverAndTheNewLeadersPartyFindsItsWayBack) {
     ASSERT_NO_FATAL_FAILURE(SetUpPair());
     GameClient& cid = game.AddPlayer({.name = "Cid"});

@@ -330,7 +330,7 @@ void PhotonChatManager::CreateInvitationUI(const std::string& sender, const std:
     const auto friendRow = ActiveFriendsUIs.find(sender);
     const std::string name =
         friendRow != ActiveFriendsUIs.end() && friendRow->second ? friendRow->second->FriendName() : sender;
-    if (row->text) row->text->SetLiteral(name + " Invite");
+    if (row->text) row->text->SetText(Localize("friends_invitation_from", {ui::Literal(name)}));
     if (MessageManager::instance) MessageManager::instance->IncreaseAlerts();
     ActiveInvitationUIs[sender] = row;
 }
