@@ -284,7 +284,6 @@ private:
     void CallMapVoteEvent();
     void OnActiveSceneChanged(const std::string& previous, const std::string& next);
 
-    void LeaveTutorial();
     void ShowAbsence(const RoomPlayer& player, bool present);
     void CheckIsBotLater();
 
