@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "base/record.h"
 #include "support/world.h"
 
 namespace railhead::test {

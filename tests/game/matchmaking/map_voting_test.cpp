@@ -149,7 +149,7 @@ TEST_F(MapVote, TheTitleDataMayFixTheOptionsButNeverOfferOneMapTwice) {
                 gateway->SetEnabled(false);
             });
             gateway->titleData = {{"vote_map1", first}, {"vote_map2", second}};
-            const std::string maps = MapVotingManager::instance->GetMaps();
+            std::string maps = MapVotingManager::instance->GetMaps();
             object.Destroy();
             return maps;
         });

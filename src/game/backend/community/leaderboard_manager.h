@@ -33,7 +33,7 @@ public:
     Ref<ui::Image> gradeImage;
     /// The own row's panel, and its texts.
     Colour myColor = kWhite;
-    Colour grey = Colour(0.5f, 0.5f, 0.5f, 1);
+    Colour grey{0.5f, 0.5f, 0.5f, 1};
     std::string playfabId;
 
     /// `name` is shown as it stands, markup and all. `icon` is the board.

@@ -4,6 +4,7 @@
 
 #include "engine/core/behaviour.h"
 #include "engine/core/instance.h"
+#include "engine/core/math.h"
 
 namespace railhead {
 

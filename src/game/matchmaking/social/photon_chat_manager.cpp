@@ -140,6 +140,8 @@ void PhotonChatManager::OnConnected() {
     if (!friendsUserIDs.empty()) chatClient->Watch(friendsUserIDs);
     chatClient->SetStatus(ChatClient::kOnline);
     isConnected = true;
+    // Word of a changed friend list reaches only those connected: what changed before now is read afresh.
+    if (PlayFabManager::instance) PlayFabManager::instance->GetPlayerFriendList();
 }
 
 void PhotonChatManager::OnChatDisconnected(protocol::DisconnectCause cause) {

@@ -63,7 +63,7 @@ protected:
     ~Profiles() override { EXPECT_EQ(game.ErrorCount(), errorsExpected); }
 
     std::string Seat(const Rider& rider) {
-        const std::string id = fmt::format("rider-{:03}", seated_++);
+        std::string id = fmt::format("rider-{:03}", seated_++);
         game.Store().PutAccount({.id = id, .created = rider.created, .displayName = rider.name});
         for (const auto& [name, value] : rider.statistics) game.Store().PutStatistic(id, name, value);
         for (const auto& [key, value] : rider.records) game.Store().PutRecord(id, key, value);

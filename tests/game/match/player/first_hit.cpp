@@ -1,5 +1,6 @@
 #include "game/match/player/first_hit.h"
 
+#include "engine/core/runtime.h"
 #include "engine/physics/physics.h"
 #include "game/common/layers.h"
 

@@ -199,6 +199,23 @@ TEST_F(Friends, ADeclinedRequestLeavesNeitherSideARow) {
     EXPECT_TRUE(ben.Do([] { return PhotonChatManager::instance->placeholder->IsActiveSelf(); }));
 }
 
+TEST_F(Friends, ARequestMadeWhileTheOtherWasOffTheChatShowsOnceItIsBack) {
+    GameClient& anna = game.AddPlayer({.name = "Anna"});
+    GameClient& ben = game.AddPlayer({.name = "Ben"});
+    ben.Do([] { PhotonChatManager::instance->Disconnect(); });
+    game.Run(1s);
+    OpenFriendsList(anna);
+    anna.Ui().Fill("FriendsList/FriendName", "Ben");
+    anna.Ui().Press("FriendsList/AddFriend");
+    ASSERT_TRUE(game.RunUntil([&] { return RowOf(anna, ben.PlayerId()) != nullptr; }));
+    game.Run(2s);
+    // The word that the list has changed went to nobody; a chat that comes back reads the list again.
+    ben.Do([] { PhotonChatManager::instance->Connect(); });
+    OpenFriendsList(ben);
+    EXPECT_TRUE(game.RunUntil([&] { return ben.Ui().IsVisible("FriendsList/Friend/Accept"); }));
+    EXPECT_TRUE(HasRequestFrom(ben, "Anna"));
+}
+
 TEST_F(Friends, AnyTextWithTheWordInviteIsAnInvitationAndASecondOneMovesTheFirst) {
     GameClient& anna = game.AddPlayer({.name = "Anna"});
     GameClient& cid = game.AddPlayer({.name = "Cid"});

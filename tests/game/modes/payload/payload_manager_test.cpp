@@ -11,8 +11,6 @@
 namespace railhead::test {
 namespace {
 
-using testing::Each;
-
 bool Ended(CartRoom::Member& member) {
     return member.Do([&] { return member.Cart().hasPayloadReachedPathEnd; });
 }
