@@ -141,7 +141,8 @@ void PhotonChatManager::OnConnected() {
     chatClient->SetStatus(ChatClient::kOnline);
     isConnected = true;
     // Word of a changed friend list reaches only those connected: what changed before now is read afresh.
-    if (PlayFabManager::instance) PlayFabManager::instance->GetPlayerFriendList();
+    PlayFabManager* gateway = PlayFabManager::instance.Get();
+    if (gateway && !gateway->PlayFabId.empty()) gateway->GetPlayerFriendList();
 }
 
 void PhotonChatManager::OnChatDisconnected(protocol::DisconnectCause cause) {
