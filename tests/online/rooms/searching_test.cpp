@@ -32,7 +32,7 @@ std::string Found(Venue& venue, Guest& guest, const RoomSearch& search) {
     guest.News();
     guest->JoinRandomRoom(search);
     venue.Await([&] { return !guest.heard.empty(); });
-    const std::string name = guest.room().Name();
+    std::string name = guest.room().Name();
     guest->LeaveRoom();
     venue.Settle();
     return name;
