@@ -257,12 +257,18 @@ void MatchMaking::RememberPartyMembers() {
 
 void MatchMaking::CachePartyMembersUserIds() {
     ActivateSearchPanel(SearchState::setting_party);
+    const std::vector<std::string> lastMembers = std::exchange(partyMembersUserIds, {});
     RememberPartyMembers();
     if (!IsPartyLeader()) {
         if (Chat()) Chat()->SendFinished(partyLeaderUserId);
         return;
     }
     if (Chat()) {
+        // Members still on their way back from the last search would find the party room empty: they are let
+        // go.
+        for (const std::string& member : lastMembers) {
+            if (!IsOfMyParty(member)) Chat()->SendKick(member);
+        }
         for (const std::string& member : partyMembersUserIds) Chat()->SendCache(member);
     }
     playersLeftToWaitFor = static_cast<int>(partyMembersUserIds.size());
@@ -432,6 +438,9 @@ void MatchMaking::OnFriendsFound(const std::vector<FriendPresence>& friends) {
             if (!presence.online) {
                 FailedToJoinParty();
             } else if (!presence.room.empty() && wanted) {
+                // A cancel that reached this member in the lobby had nothing left to break off; it must not
+                // send the member back out of the room it now joins.
+                cancel = false;
                 Rooms().JoinRoom(presence.room);
             }
             WatchIdleLeader(presence.online && presence.room.empty() && returnToParty && !IsPartyLeader());

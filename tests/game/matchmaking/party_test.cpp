@@ -312,7 +312,7 @@ protected:
 };
 
 TEST_F(Party, NobodyIsStrandedWhenTheSearchIsBrokenOff) {
-    enum class Step { WaitingForAnswers, InMatchRoom };
+    enum class Step { WaitingForAnswers, MemberInLobby, InMatchRoom };
     enum class Who { LeaderCancels, LeaderDrops, MemberCancels, MemberDrops };
     struct Case {
         const char* name;
@@ -323,6 +323,8 @@ TEST_F(Party, NobodyIsStrandedWhenTheSearchIsBrokenOff) {
         {"the leader cancels while its members answer", Step::WaitingForAnswers, Who::LeaderCancels},
         {"the leader drops while its members answer", Step::WaitingForAnswers, Who::LeaderDrops},
         {"the member drops while its leader waits for its answer", Step::WaitingForAnswers, Who::MemberDrops},
+        {"the leader cancels while its member looks for it from the lobby", Step::MemberInLobby,
+         Who::LeaderCancels},
         {"the leader cancels in the match room", Step::InMatchRoom, Who::LeaderCancels},
         {"the leader drops in the match room", Step::InMatchRoom, Who::LeaderDrops},
         {"the member cancels in the match room", Step::InMatchRoom, Who::MemberCancels},
@@ -341,28 +343,43 @@ TEST_F(Party, NobodyIsStrandedWhenTheSearchIsBrokenOff) {
             ASSERT_NO_FATAL_FAILURE(PressPlay(cluster, leader));
             cluster.Run(0.5s);
             ASSERT_TRUE(leader.Do([] { return Rooms().InRoom() && MatchMaking::instance->IsInPartyRoom(); }));
+        } else if (test.step == Step::MemberInLobby) {
+            // The member has left the party room to follow; the leader's word to come back reaches it there.
+            ASSERT_NO_FATAL_FAILURE(PressPlay(cluster, leader));
+            ASSERT_TRUE(cluster.RunUntil([&] { return member.Do([] { return Rooms().InLobby(); }); }, 30s));
+            // The leader's room is slow to come, so the member finds it in no room yet.
+            leader.Device().Line().delay = 1s;
         } else {
             ASSERT_NO_FATAL_FAILURE(PressPlay(cluster, leader));
             ASSERT_TRUE(cluster.RunUntil([&] { return InMatchRoom(leader) && InMatchRoom(member); }, 30s));
         }
 
         switch (test.who) {
-            case Who::LeaderCancels:
+            case Who::LeaderCancels: {
                 leader.Ui().Press("LeaveMatchRoom");
                 member.Device().Line().delay = {};
+                leader.Device().Line().delay = {};
+                // Once in the new party room, the member stays there.
+                bool memberCame = false;
+                bool memberWent = false;
                 ASSERT_TRUE(cluster.RunUntil(
                     [&] {
-                        return InPartyOf(leader, leader.PlayerId(), 2) &&
-                               InPartyOf(member, leader.PlayerId(), 2);
+                        const bool in = InPartyOf(member, leader.PlayerId(), 2);
+                        memberWent = memberWent || (memberCame && !in);
+                        memberCame = memberCame || in;
+                        return InPartyOf(leader, leader.PlayerId(), 2) && in;
                     },
                     30s))
                     << Describe(leader) << "\n"
                     << Describe(member);
+                // (A leader that cancels from its party room makes that room anew, which all leave.)
+                if (test.step == Step::MemberInLobby) EXPECT_FALSE(memberWent);
                 // Nothing left over pulls the leader out of its new party room.
                 cluster.Run(5s);
                 EXPECT_TRUE(InPartyOf(leader, leader.PlayerId(), 2));
                 EXPECT_TRUE(Playable(leader));
                 break;
+            }
             case Who::LeaderDrops:
                 leader.Device().Kill();
                 // Out of the party, or leading what is left of it in the party room.
@@ -409,6 +426,28 @@ TEST_F(Party, ALeaderWhoPlaysAloneBeforeItsMemberIsBackReleasesTheMember) {
     ASSERT_TRUE(game.RunUntil([&] { return OutOfAnyParty(*ben); }, 30s)) << Describe(*ben);
     ben->Device().Line().delay = {};
     EXPECT_TRUE(game.RunUntil([&] { return Playable(*ben); })) << Describe(*ben);
+}
+
+TEST_F(Party, ALeaderWhoPlaysOnWithPartOfItsPartyReleasesTheMemberStillOnItsWay) {
+    SetUpPair();
+    GameClient& cid = game.AddPlayer({.name = "Cid"});
+    ASSERT_NO_FATAL_FAILURE(Befriend(game, *anna, cid));
+    ASSERT_NO_FATAL_FAILURE(AddMember(game, *anna, cid, 3));
+    ASSERT_NO_FATAL_FAILURE(PressPlay(game, *anna));
+    ASSERT_TRUE(
+        game.RunUntil([&] { return InMatchRoom(*anna) && InMatchRoom(*ben) && InMatchRoom(cid); }, 30s));
+    // Cid's way back is slow, and Anna plays again as soon as Ben is back.
+    cid.Device().Line().delay = 1s;
+    anna->Ui().Press("LeaveMatchRoom");
+    ASSERT_TRUE(game.RunUntil([&] { return InPartyOf(*anna, anna->PlayerId(), 2) && Playable(*anna); }, 30s))
+        << Describe(*anna);
+    ASSERT_NO_FATAL_FAILURE(PressPlay(game, *anna));
+    ASSERT_TRUE(game.RunUntil([&] { return InMatchRoom(*anna) && InMatchRoom(*ben); }, 30s))
+        << Describe(*anna);
+    // Cid is not left behind alone in a party room that its leader has left.
+    ASSERT_TRUE(game.RunUntil([&] { return OutOfAnyParty(cid); }, 30s)) << Describe(cid);
+    cid.Device().Line().delay = {};
+    EXPECT_TRUE(game.RunUntil([&] { return Playable(cid); })) << Describe(cid);
 }
 
 TEST_F(Party, AnInvitationAnsweredBeforeItsPartyRoomIsThereStillJoinsIt) {
