@@ -12,6 +12,7 @@
 #include "base/log.h"
 #include "bench/bench.h"
 #include "harness/road_to_match.h"
+#include "services/accounts/sqlite/database.h"
 
 namespace railhead::bench {
 namespace {
@@ -83,7 +84,7 @@ double GrowthPct(const std::vector<double>& figures) {
 /// A player and five bots play match after match on one host under the virtual clock: the whole game, client
 /// and services, in this process. What it holds after the second match is the baseline; what it holds after
 /// the last is compared with it. The host runs on a thread of its own, so that its heap is told apart from
-/// the clients'.
+/// the clients'. Its accounts' database lies in its heap too, and grows with what it stores by design.
 Json Measure(int matches) {
     harness::RoadToMatch road{{.seed = 3, .players = 1, .bots = 5, .hostThread = true}};
     road.ToMenu();
@@ -91,6 +92,7 @@ Json Measure(int matches) {
     std::vector<double> heap;
     std::vector<double> clientHeap;
     std::vector<double> serverHeap;
+    std::vector<double> serverStore;
     std::vector<double> resident;
     for (int match = 1; match <= matches; ++match) {
         road.PressPlay();
@@ -102,11 +104,14 @@ Json Measure(int matches) {
         const double total = HeapMb();
         const double server = hostHeap ? static_cast<double>(BytesByHeap()[*hostHeap]) / kMb : 0;
         heap.push_back(Rounded(total, 1));
-        serverHeap.push_back(Rounded(server, 2));
+        serverHeap.push_back(Rounded(server, 3));
+        serverStore.push_back(Rounded(static_cast<double>(services::StoreMemoryBytes()) / kMb, 3));
         clientHeap.push_back(Rounded(total - server, 2));
         resident.push_back(Rounded(static_cast<double>(ProcessKb("VmRSS")) / 1024.0, 1));
-        log::Info("After match {}: heap {} MB (clients {} MB, host {} MB), resident {} MB", match,
-                  heap.back(), clientHeap.back(), serverHeap.back(), resident.back());
+        log::Info(
+            "After match {}: heap {} MB (clients {} MB, host {} MB of which its accounts' database {} MB), "
+            "resident {} MB",
+            match, heap.back(), clientHeap.back(), serverHeap.back(), serverStore.back(), resident.back());
     }
     const auto series = [](const std::vector<double>& figures) {
         return Json(Json::Array(figures.begin(), figures.end()));
@@ -128,8 +133,16 @@ Json Measure(int matches) {
     report.Set("server_heap_mb_after_2", serverHeap.at(1));
     report.Set("server_heap_mb_after_last", serverHeap.back());
     report.Set("server_heap_growth_pct", GrowthPct(serverHeap));
+    // In memory here, the database stands for the file of a real host, which caches a bounded part of it.
+    std::vector<double> serverRest;
+    for (std::size_t at = 0; at < serverHeap.size(); ++at)
+        serverRest.push_back(Rounded(serverHeap[at] - serverStore[at], 3));
+    report.Set("server_store_mb_after_2", serverStore.at(1));
+    report.Set("server_store_mb_after_last", serverStore.back());
+    report.Set("server_heap_without_store_growth_pct", GrowthPct(serverRest));
     report.Set("client_heap_mb", series(clientHeap));
     report.Set("server_heap_mb", series(serverHeap));
+    report.Set("server_store_mb", series(serverStore));
     return report;
 }
 
