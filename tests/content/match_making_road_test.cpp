@@ -60,5 +60,14 @@ TEST(MatchMakingRoadDigest, IsTheSameForTheSameSeed) {
     EXPECT_EQ(once.Game().Digest(), again.Game().Digest());
 }
 
+TEST(MatchMakingRoadDigest, IsTheSameWithTheHostOnAThreadOfItsOwn) {
+    harness::RoadToMatch here({.seed = 5, .players = 6});
+    ASSERT_NO_FATAL_FAILURE(WalkToMap(here, false));
+    harness::RoadToMatch apart({.seed = 5, .players = 6, .hostThread = true});
+    ASSERT_NO_FATAL_FAILURE(WalkToMap(apart, false));
+    EXPECT_EQ(here.Game().Digest(), apart.Game().Digest());
+    EXPECT_EQ(apart.Game().ErrorCount(), 0);
+}
+
 }  // namespace
 }  // namespace railhead

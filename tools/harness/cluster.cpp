@@ -1,6 +1,9 @@
 #include "harness/cluster.h"
 
+#include <condition_variable>
+#include <mutex>
 #include <stdexcept>
+#include <thread>
 
 #include "base/files.h"
 #include "engine/core/preferences.h"
@@ -21,6 +24,53 @@ Logger::Sink Counting(Counter& errors, Logger::Sink sink) {
 }
 
 }  // namespace
+
+/// Runs one piece of work at a time on its thread while the caller waits; what the work throws is thrown to
+/// the caller.
+class HostThread {
+public:
+    HostThread() : thread_([this] { Serve(); }) {}
+
+    ~HostThread() {
+        {
+            const std::scoped_lock lock(mutex_);
+            ending_ = true;
+        }
+        changed_.notify_all();
+    }
+
+    void Run(const std::function<void()>& work) {
+        std::unique_lock lock(mutex_);
+        work_ = &work;
+        changed_.notify_all();
+        changed_.wait(lock, [this] { return work_ == nullptr; });
+        if (failure_) std::rethrow_exception(std::exchange(failure_, nullptr));
+    }
+
+private:
+    void Serve() {
+        std::unique_lock lock(mutex_);
+        while (true) {
+            changed_.wait(lock, [this] { return work_ || ending_; });
+            if (!work_) return;
+            try {
+                (*work_)();
+            } catch (...) {
+                failure_ = std::current_exception();
+            }
+            work_ = nullptr;
+            changed_.notify_all();
+        }
+    }
+
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    const std::function<void()>* work_ = nullptr;
+    std::exception_ptr failure_;
+    bool ending_ = false;
+    // Last, so that it starts when the rest is ready.
+    std::jthread thread_;
+};
 
 services::HostSettings TestHostSettings() {
     static const services::TitleContent kContent = services::TitleContent::Load(AssetFolder());
@@ -87,11 +137,24 @@ void Client::RunFrame(protocol::Time length) {
 Cluster::Cluster(ClusterSettings settings) : settings_(std::move(settings)), seeds_(settings_.seed) {
     const StageSettings stage{settings_.seed, settings_.host, settings_.epoch,
                               Counting(hostErrors_, settings_.logSink)};
-    stage_ = settings_.transport == Transport::Memory ? MakeMemoryStage(stage) : MakeLoopbackStage(stage);
-    stage_->StartHost();
+    if (settings_.hostThread) hostThread_ = std::make_unique<HostThread>();
+    OnHost([&] {
+        stage_ = settings_.transport == Transport::Memory ? MakeMemoryStage(stage) : MakeLoopbackStage(stage);
+        stage_->StartHost();
+    });
 }
 
-Cluster::~Cluster() = default;
+Cluster::~Cluster() {
+    clients_.clear();
+    OnHost([this] { stage_.reset(); });
+}
+
+void Cluster::OnHost(const std::function<void()>& work) {
+    if (hostThread_)
+        hostThread_->Run(work);
+    else
+        work();
+}
 
 Client& Cluster::AddClient(ClientSettings settings) {
     Client& client = *clients_.emplace_back(std::make_unique<Client>(*this, std::move(settings)));
@@ -117,7 +180,7 @@ protocol::Credentials Cluster::LogIn(Client& client) {
 
 void Cluster::Step() {
     const protocol::Time before = Now();
-    stage_->Advance(settings_.frame);
+    OnHost([this] { stage_->Advance(settings_.frame); });
     const protocol::Time length = Now() - before;
     // By index, because a frame may add a client.
     for (std::size_t i = 0; i < clients_.size(); ++i) clients_[i]->RunFrame(length);
@@ -139,8 +202,10 @@ bool Cluster::RunUntil(const std::function<bool()>& done, Duration limit) {
 }
 
 void Cluster::RestartHost() {
-    stage_->KillHost();
-    stage_->StartHost();
+    OnHost([this] {
+        stage_->KillHost();
+        stage_->StartHost();
+    });
 }
 
 int Cluster::ErrorCount() const {

@@ -14,6 +14,7 @@
 namespace railhead::harness {
 
 class Cluster;
+class HostThread;
 
 /// A host's settings for simulated runs: the shipped title data and catalog, and cheap password hashing.
 services::HostSettings TestHostSettings();
@@ -30,6 +31,9 @@ struct ClusterSettings {
     /// The date at which the virtual clock starts: a Thursday, well away from the weekly reset.
     UtcTime epoch = std::chrono::sys_days(std::chrono::year(2026) / 1 / 1);
     Logger::Sink logSink;
+    /// The host starts, steps and ends on a thread of its own while the clients wait, so that what it holds
+    /// lies in a heap of its own, apart from theirs. The run is the same as without.
+    bool hostThread = false;
 };
 
 struct ClientSettings {
@@ -130,9 +134,13 @@ public:
     /// The accounts as they are stored, also while the host is down.
     services::AccountStore& Store() { return stage_->Store(); }
     /// Ends the host without a word to the clients. Only the accounts remain.
-    void KillHost() { stage_->KillHost(); }
+    void KillHost() {
+        OnHost([this] { stage_->KillHost(); });
+    }
     /// Starts it again at the same address, killing it first if it is running.
     void RestartHost();
+    /// Runs `work` where the host runs: on its own thread with `hostThread`, else here.
+    void OnHost(const std::function<void()>& work);
 
     /// Error lines and caught exceptions of the host and all clients, past ones included.
     int ErrorCount() const;
@@ -149,6 +157,7 @@ private:
     ClusterSettings settings_;
     Random seeds_;
     std::atomic<int> hostErrors_ = 0;
+    std::unique_ptr<HostThread> hostThread_;
     std::unique_ptr<Stage> stage_;
     std::vector<std::unique_ptr<Client>> clients_;
 };

@@ -140,7 +140,8 @@ ClusterSettings StageOf(const RoadSettings& settings) {
     return {.seed = settings.seed,
             .registry = GameRegistry(),
             .line = settings.line,
-            .logSink = settings.logSink};
+            .logSink = settings.logSink,
+            .hostThread = settings.hostThread};
 }
 
 /// The button is there to be pressed: shown, in view and not covered.
@@ -781,6 +782,7 @@ bool RoadToMatch::PlayToEnd(Duration limit, const std::function<void()>& during)
     }
     footings_.assign(bots_.size(), std::nullopt);
     stuck_.clear();
+    frames_.clear();
     bytesAtStart_ = BytesMoved();
     bytesAtResult_.reset();
     playStart_ = game_.Now();

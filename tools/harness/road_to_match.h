@@ -62,6 +62,8 @@ struct RoadSettings {
     /// Every line starts out so, the accounts' requests included.
     protocol::LineFaults line;
     Logger::Sink logSink;
+    /// As `ClusterSettings::hostThread`.
+    bool hostThread = false;
 };
 
 /// What one client sees at a moment.
@@ -174,7 +176,7 @@ public:
     const std::vector<ClientEnd>& Ends() const { return ends_; }
     /// Every client that still runs saw the same result and the same scoreboard.
     bool EndsAgree() const;
-    /// The first player's longest frames while it had its avatar, in seconds of real time.
+    /// The first player's longest frames in the latest play while it had its avatar, in seconds of real time.
     double FrameP99() const;
     /// Sealed bytes to and from the rooms and chat for each client and second, from the start of the play
     /// until every client knows the result; nothing before that.

@@ -27,11 +27,26 @@ bool CombatLogManager::HoldsCurrentAccount() const {
     return gateway && !loadedFor_.empty() && loadedFor_ == gateway->PlayFabId;
 }
 
-void CombatLogManager::Clear() {
+void CombatLogManager::Update() {
+    const bool shown = combatLogContent && combatLogContent->IsActive();
+    if (shown && !rowsBuilt_) {
+        for (const CombatLogData& log : activeCombatLogs) BuildRow(log);
+        rowsBuilt_ = true;
+    } else if (!shown && rowsBuilt_) {
+        DropRows();
+    }
+}
+
+void CombatLogManager::DropRows() {
     for (const Ref<CombatLogUI>& row : activeCombatLogUIs) {
         if (row) row->GetObject().Destroy();
     }
     activeCombatLogUIs.clear();
+    rowsBuilt_ = false;
+}
+
+void CombatLogManager::Clear() {
+    DropRows();
     activeCombatLogs.clear();
     loadedFor_.clear();
     SetPlaceholder(true);
@@ -44,10 +59,7 @@ void CombatLogManager::Load() {
     if (!gateway || gateway->PlayFabId.empty() || !gateway->getPlayerData) return;
     loadedFor_ = gateway->PlayFabId;
     if (const std::optional<std::string> stored = gateway->Record(records::kCombatLogs)) {
-        for (CombatLogData& log : SavedData::Parse(*stored).combatLogs) {
-            BuildRow(log);
-            activeCombatLogs.push_back(std::move(log));
-        }
+        activeCombatLogs = std::move(SavedData::Parse(*stored).combatLogs);
         SetPlaceholder(activeCombatLogs.empty());
     }
     // A newcomer who has not done the tutorial is offered it.
@@ -72,7 +84,7 @@ void CombatLogManager::AddCombatLog(std::string outcome, UtcTime dateTime, float
                       .dateTime = Utilities::CreateNewDateTime(dateTime),
                       .gameTime = gameTime,
                       .players = std::move(players)};
-    BuildRow(log);
+    if (rowsBuilt_) BuildRow(log);
     activeCombatLogs.push_back(std::move(log));
     Save();
 }

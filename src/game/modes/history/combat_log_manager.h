@@ -12,7 +12,8 @@ namespace railhead {
 
 class CombatLogUI;
 
-/// The signed-in player's last matches, newest on top, kept in the account's data.
+/// The signed-in player's last matches, newest on top, kept in the account's data. The rows are built while
+/// the list is shown, and let go when it is hidden: the matches themselves are kept all the while.
 class CombatLogManager : public Behaviour {
 public:
     static constexpr Instance<CombatLogManager> instance{};
@@ -26,6 +27,7 @@ public:
     Ref<Object> combatLogContent;
     /// Oldest first, like the rows.
     std::vector<CombatLogData> activeCombatLogs;
+    /// Empty while the list is hidden.
     std::vector<Ref<CombatLogUI>> activeCombatLogUIs;
     /// Shown while the history is empty.
     Ref<Object> placeholder;
@@ -43,14 +45,18 @@ private:
     void OnCreate() override;
     void Start() override;
     void OnPause(bool paused) override;
+    void Update() override;
 
     void BuildRow(const CombatLogData& log);
+    void DropRows();
     void SetPlaceholder(bool shown);
     /// Whether the history in hand is that of the account signed in now.
     bool HoldsCurrentAccount() const;
 
     /// The account whose history is in hand; empty before it was read.
     std::string loadedFor_;
+    /// Whether the rows stand for the matches in hand, as they do while the list is shown.
+    bool rowsBuilt_ = false;
 };
 
 }  // namespace railhead

@@ -91,4 +91,8 @@ void Database::Check(int code) const {
         throw StoreError(fmt::format("Cannot use {}: {}", file_, sqlite3_errmsg(connection_)));
 }
 
+std::int64_t StoreMemoryBytes() {
+    return sqlite3_memory_used();
+}
+
 }  // namespace railhead::services

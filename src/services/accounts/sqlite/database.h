@@ -17,6 +17,10 @@ struct sqlite3_stmt;
 
 namespace railhead::services {
 
+/// Bytes that the databases of this process hold in memory: their cached pages, and the whole of one without
+/// a file.
+std::int64_t StoreMemoryBytes();
+
 /// The row that a query stands on. NULL reads as 0 or as the empty text.
 class Row {
 public:

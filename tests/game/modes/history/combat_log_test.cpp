@@ -8,6 +8,7 @@
 #include "game/common/scene_names.h"
 #include "game/frontend/localization/localized_text.h"
 #include "game/frontend/menu/persistent_menu_manager.h"
+#include "game/frontend/menu/visibility.h"
 #include "game/modes/history/combat_log_manager.h"
 #include "game/modes/history/combat_log_ui.h"
 #include "harness/game_client.h"
@@ -55,8 +56,20 @@ protected:
         });
         player.GetCluster().Run(1s);
     }
-    /// Newest first, as the list shows them.
+    /// Opens the list as its button does, if it is not open yet.
+    static void ShowList(GameClient& player) {
+        player.Do([] {
+            PersistentMenuManager& menu = *PersistentMenuManager::instance;
+            if (!IsShown(menu.CombatLogs)) menu.OpenCombatLogsPanel(true);
+        });
+        player.GetCluster().Run(0.1s);
+    }
+    static std::size_t RowObjects(GameClient& player) {
+        return player.Do([] { return CombatLogManager::instance->combatLogContent->Children().size(); });
+    }
+    /// Newest first, as the open list shows them.
     static std::vector<Row> Rows(GameClient& player) {
+        ShowList(player);
         return player.Do([] {
             std::vector<Row> rows;
             for (Object* child : CombatLogManager::instance->combatLogContent->Children()) {
@@ -117,6 +130,27 @@ TEST_F(History, AMatchIsShownAndStoredAtOnceAndKeptAcrossARestart) {
     EXPECT_EQ(again[0].gameTime, "01:00");
     EXPECT_THAT(again[0].red, ElementsAre("Dusty"));
     EXPECT_EQ(again[1].outcome, "VICTORY!");
+}
+
+TEST_F(History, TheRowsStandOnlyWhileTheListIsOpen) {
+    GameClient& player = game.AddPlayer();
+    for (int at = 0; at < 3; ++at) Add(player, "DRAW");
+    // Three matches in hand, none of them built while the list is closed.
+    EXPECT_EQ(RowObjects(player), 0u);
+    EXPECT_EQ(Rows(player).size(), 3u);
+    Add(player, "DEFEAT");
+    EXPECT_EQ(RowObjects(player), 4u);
+
+    player.Do([] { PersistentMenuManager::instance->OpenCombatLogsPanel(false); });
+    game.Run(1s);
+    EXPECT_EQ(RowObjects(player), 0u);
+    EXPECT_EQ(player.Do([] { return CombatLogManager::instance->activeCombatLogs.size(); }), 4u);
+    Add(player, "VICTORY!");
+    EXPECT_EQ(RowObjects(player), 0u);
+    const std::vector<Row> rows = Rows(player);
+    ASSERT_EQ(rows.size(), 5u);
+    EXPECT_EQ(rows.front().outcome, "VICTORY!");
+    EXPECT_EQ(rows[1].outcome, "DEFEAT");
 }
 
 TEST_F(History, OutcomesInAnyShippedLanguageKeepTheirResult) {
