@@ -81,11 +81,17 @@ public:
         return std::system(command.c_str()) == 0;
     }
 
-    /// Waits until a visible window with this title is on the display.
+    /// Waits until a visible window with this title is on the display. It looks every 10 ms: xdotool's own
+    /// waiting looks only every half second, which would round the time up to the next half second.
     bool AwaitWindow(const std::string& title) const {
         const std::string command = fmt::format(
-            "env DISPLAY={} xdotool search --sync --onlyvisible --name {} >/dev/null 2>&1", name_, title);
-        return std::system(command.c_str()) == 0;
+            "env DISPLAY={} xdotool search --onlyvisible --name {} >/dev/null 2>&1", name_, title);
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (std::chrono::steady_clock::now() < giveUp) {
+            if (std::system(command.c_str()) == 0) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return false;
     }
 
 private:
