@@ -373,7 +373,9 @@ TEST_F(Party, NobodyIsStrandedWhenTheSearchIsBrokenOff) {
                     << Describe(leader) << "\n"
                     << Describe(member);
                 // (A leader that cancels from its party room makes that room anew, which all leave.)
-                if (test.step == Step::MemberInLobby) EXPECT_FALSE(memberWent);
+                if (test.step == Step::MemberInLobby) {
+                    EXPECT_FALSE(memberWent);
+                }
                 // Nothing left over pulls the leader out of its new party room.
                 cluster.Run(5s);
                 EXPECT_TRUE(InPartyOf(leader, leader.PlayerId(), 2));
