@@ -96,8 +96,12 @@ RoomSearch MatchMaking::MatchSearch() const {
 void MatchMaking::OnJoinRandomFailed(const std::string& /*message*/) {
     if (isPartyFindingMatchRoom) return CreatePartyMatchRoom();
     if (isSoloFindingMatchRoom) return CreateMatchRoom();
+    if (!cancel) return;
+    // A party's search broken off before it found a room: the leader makes the party room again, as it would
+    // on coming back to the lobby from a room.
+    if (inParty && returnToParty && IsPartyLeader()) return ResumeInLobby();
     // A search cancelled while its join was under way: the buttons come back.
-    if (cancel) IsPlayable();
+    IsPlayable();
 }
 
 RoomOptions MatchMaking::MatchRoomOptions() const {

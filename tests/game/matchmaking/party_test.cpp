@@ -323,7 +323,7 @@ TEST_F(Party, NobodyIsStrandedWhenTheSearchIsBrokenOff) {
         {"the leader cancels while its members answer", Step::WaitingForAnswers, Who::LeaderCancels},
         {"the leader drops while its members answer", Step::WaitingForAnswers, Who::LeaderDrops},
         {"the member drops while its leader waits for its answer", Step::WaitingForAnswers, Who::MemberDrops},
-        {"the leader cancels while its member looks for it from the lobby", Step::MemberInLobby,
+        {"the leader cancels before its search has a room, its member in the lobby", Step::MemberInLobby,
          Who::LeaderCancels},
         {"the leader cancels in the match room", Step::InMatchRoom, Who::LeaderCancels},
         {"the leader drops in the match room", Step::InMatchRoom, Who::LeaderDrops},
@@ -344,11 +344,11 @@ TEST_F(Party, NobodyIsStrandedWhenTheSearchIsBrokenOff) {
             cluster.Run(0.5s);
             ASSERT_TRUE(leader.Do([] { return Rooms().InRoom() && MatchMaking::instance->IsInPartyRoom(); }));
         } else if (test.step == Step::MemberInLobby) {
-            // The member has left the party room to follow; the leader's word to come back reaches it there.
+            // The leader's line is slow: the member, gone ahead to the lobby to follow, hears the leader
+            // break off its search before the search has found or made a room.
             ASSERT_NO_FATAL_FAILURE(PressPlay(cluster, leader));
+            leader.Device().Line().delay = 2s;
             ASSERT_TRUE(cluster.RunUntil([&] { return member.Do([] { return Rooms().InLobby(); }); }, 30s));
-            // The leader's room is slow to come, so the member finds it in no room yet.
-            leader.Device().Line().delay = 1s;
         } else {
             ASSERT_NO_FATAL_FAILURE(PressPlay(cluster, leader));
             ASSERT_TRUE(cluster.RunUntil([&] { return InMatchRoom(leader) && InMatchRoom(member); }, 30s));
