@@ -356,6 +356,9 @@ void MatchMaking::LeaveParty() {
     ForgetParty();
     Show(lobbyPanel, true);
     IsPlayable();
+    // A join of the party's room that is still under way would land this player, out of the party now, alone
+    // in that room: it leaves again on arrival. Every new entry clears the mark.
+    if (!Rooms().InRoom()) cancel = true;
     LeaveRoom();
 }
 
