@@ -26,6 +26,14 @@ bool Lists(const std::vector<std::string>& names, const std::string& name) {
     return std::ranges::find(names, name) != names.end();
 }
 
+bool IsName(const std::string& name) {
+    return name.size() <= kMaxNameBytes;
+}
+
+bool AreNames(const std::vector<std::string>& names, std::size_t most) {
+    return names.size() <= most && std::ranges::all_of(names, IsName);
+}
+
 /// The same without its null values.
 protocol::Map Settled(const protocol::Map& properties) {
     protocol::Map settled;
@@ -41,14 +49,15 @@ Room::Room(Realm realm, RoomOptions options, protocol::Outbox& outbox)
 }
 
 bool Room::AreValid(const RoomOptions& options) {
-    const auto isName = [](const std::string& name) { return name.size() <= kMaxNameBytes; };
-    const auto areNames = [&](const std::vector<std::string>& names, std::size_t most) {
-        return names.size() <= most && std::ranges::all_of(names, isName);
-    };
-    return isName(options.name) && isName(options.lobby) && options.maxPlayers >= 0 &&
+    return IsName(options.name) && IsName(options.lobby) && options.maxPlayers >= 0 &&
            options.maxPlayers <= kMaxPlayersPerRoom && options.playerTtlMs <= kMaxTtlMs &&
            options.emptyRoomTtlMs <= kMaxTtlMs && AreValidProperties(options.properties) &&
-           areNames(options.lobbyKeys, kMaxLobbyKeys) && areNames(options.expectedUsers, PlacesOf(options));
+           AreNames(options.lobbyKeys, kMaxLobbyKeys) && AreNames(options.expectedUsers, PlacesOf(options));
+}
+
+bool Room::AreValidCompanions(const std::vector<std::string>& userIds) {
+    // The searcher takes a place of its own.
+    return AreNames(userIds, kMaxPlayersPerRoom - 1);
 }
 
 bool Room::Passes(const FilterAlternative& conditions) const {

@@ -38,6 +38,8 @@ public:
     Room(Realm realm, rooms::RoomOptions options, protocol::Outbox& outbox);
 
     static bool AreValid(const rooms::RoomOptions& options);
+    /// Whether a searcher may ask for places for these followers (`RoomSearch::expectedUsers`).
+    static bool AreValidCompanions(const std::vector<std::string>& userIds);
 
     const Realm& InRealm() const { return realm_; }
     const rooms::RoomOptions& Options() const { return options_; }
@@ -47,8 +49,8 @@ public:
     bool IsRunning() const { return !scene_.empty(); }
     bool Passes(const FilterAlternative& conditions) const;
 
-    /// Why this user may not join, if anything speaks against it.
-    /// Whether the user may come in, with places left for the companions who follow it.
+    /// Why this user may not join, with places left for the companions who follow it, if anything speaks
+    /// against it.
     std::optional<rooms::Refusal> CheckJoin(const std::string& userId,
                                             const std::vector<std::string>& companions = {}) const;
     /// Keeps places for these users too, as expected users of the room.

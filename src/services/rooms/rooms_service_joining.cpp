@@ -48,9 +48,7 @@ void RoomsService::Handle(Client& client, const request::RejoinRoom& request) {
 
 void RoomsService::Handle(Client& client, const request::JoinRandomRoom& request) {
     if (!BeginEntry(client, Entry::Random, request.profile)) return;
-    const std::vector<std::string>& companions = request.search.expectedUsers;
-    const auto isName = [](const std::string& name) { return name.size() <= kMaxNameBytes; };
-    if (std::ssize(companions) >= kMaxPlayersPerRoom || !std::ranges::all_of(companions, isName))
+    if (!Room::AreValidCompanions(request.search.expectedUsers))
         return Send(client, notice::EntryRefused{Entry::Random, Refusal::InvalidOptions});
     std::optional<Filter> filter = ParseFilter(request.search.filter);
     if (!filter) return Send(client, notice::EntryRefused{Entry::Random, Refusal::InvalidFilter});
