@@ -15,13 +15,10 @@ void HealthReference::OnCreate() {
 }
 
 Ref<Health> HealthReference::GetHealthReference(const Object& obj) {
-    if (const auto found = healthReferences.find(&obj);
-        found != healthReferences.end() && found->second.object == &obj)
-        return found->second.health;
-    const Ref<MultiDamageCollider> collider = obj.Get<MultiDamageCollider>();
-    Ref<Health> health = collider ? collider->health : nullptr;
-    healthReferences[&obj] = {const_cast<Object*>(&obj), health};
-    return health;
+    return healthReferences.Get(obj, [&]() -> Ref<Health> {
+        const Ref<MultiDamageCollider> collider = obj.Get<MultiDamageCollider>();
+        return collider ? collider->health : nullptr;
+    });
 }
 
 void PlayerHealthReference::OnCreate() {
@@ -29,13 +26,10 @@ void PlayerHealthReference::OnCreate() {
 }
 
 Ref<PlayerHealth> PlayerHealthReference::GetHealthReference(const Object& player) {
-    if (const auto found = healthReferences.find(&player);
-        found != healthReferences.end() && found->second.object == &player)
-        return found->second.health;
-    log::Info("new ref");
-    Ref<PlayerHealth> health = player.Get<PlayerHealth>();
-    healthReferences[&player] = {const_cast<Object*>(&player), health};
-    return health;
+    return healthReferences.Get(player, [&]() -> Ref<PlayerHealth> {
+        log::Info("new ref");
+        return player.Get<PlayerHealth>();
+    });
 }
 
 namespace {

@@ -10,12 +10,27 @@ namespace railhead {
 class Health;
 class PlayerHealth;
 
-/// What a cache knows of one object: the object itself, so that a newer object made where a destroyed one
-/// lay is not taken for it.
+/// The health that each object stands for, looked up once. Each entry knows its object, so that a newer
+/// object made where a destroyed one lay is not taken for it.
 template <class T>
-struct CachedHealth {
-    Ref<Object> object;
-    Ref<T> health;
+class HealthCache {
+public:
+    template <class LookUp>
+    Ref<T> Get(const Object& object, LookUp lookUp) {
+        if (const auto found = entries_.find(&object);
+            found != entries_.end() && found->second.object == &object)
+            return found->second.health;
+        Ref<T> health = lookUp();
+        entries_[&object] = {const_cast<Object*>(&object), health};
+        return health;
+    }
+
+private:
+    struct Entry {
+        Ref<Object> object;
+        Ref<T> health;
+    };
+    std::unordered_map<const Object*, Entry> entries_;
 };
 
 /// Remembers which `Health` each "Destroyable" object of the scene stands for.
@@ -29,7 +44,7 @@ public:
 private:
     void OnCreate() override;
 
-    std::unordered_map<const Object*, CachedHealth<Health>> healthReferences;
+    HealthCache<Health> healthReferences;
 };
 
 /// Remembers the `PlayerHealth` of each "Player" object of the scene.
@@ -43,7 +58,7 @@ public:
 private:
     void OnCreate() override;
 
-    std::unordered_map<const Object*, CachedHealth<PlayerHealth>> healthReferences;
+    HealthCache<PlayerHealth> healthReferences;
 };
 
 // What a dealer asks about the object that it has hit.
