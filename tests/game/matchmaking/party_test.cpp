@@ -452,6 +452,69 @@ TEST_F(Party, ALeaderWhoPlaysOnWithPartOfItsPartyReleasesTheMemberStillOnItsWay)
     EXPECT_TRUE(game.RunUntil([&] { return Playable(cid); })) << Describe(cid);
 }
 
+// The release reaches the member after it has asked to join the party room and before the answer is back.
+TEST_F(Party, AMemberReleasedWhileItJoinsThePartyRoomLeavesThatRoomOnArrival) {
+    SetUpPair();
+    GameClient& cid = game.AddPlayer({.name = "Cid"});
+    ASSERT_NO_FATAL_FAILURE(Befriend(game, *anna, cid));
+    ASSERT_NO_FATAL_FAILURE(AddMember(game, *anna, cid, 3));
+    ASSERT_NO_FATAL_FAILURE(PressPlay(game, *anna));
+    ASSERT_TRUE(
+        game.RunUntil([&] { return InMatchRoom(*anna) && InMatchRoom(*ben) && InMatchRoom(cid); }, 30s));
+    cid.Device().Line().delay = 1s;
+    anna->Ui().Press("LeaveMatchRoom");
+    bool cidWasInLobby = false;
+    const auto cidJoining = [&] {
+        return cid.Do([&] {
+            RoomsClient& rooms = Rooms();
+            cidWasInLobby = cidWasInLobby || rooms.InLobby();
+            return cidWasInLobby && rooms.IsConnected() && !rooms.InLobby() && !rooms.InRoom();
+        });
+    };
+    ASSERT_TRUE(game.RunUntil(
+        [&] { return cidJoining() && InPartyOf(*anna, anna->PlayerId(), 2) && Playable(*anna); }, 30s))
+        << Describe(*anna) << "\n"
+        << Describe(cid);
+    ASSERT_NO_FATAL_FAILURE(PressPlay(game, *anna));
+    ASSERT_TRUE(game.RunUntil([&] { return InMatchRoom(*anna) && InMatchRoom(*ben); }, 30s))
+        << Describe(*anna);
+    ASSERT_TRUE(game.RunUntil([&] { return OutOfAnyParty(cid); }, 30s)) << Describe(cid);
+    cid.Device().Line().delay = {};
+    game.Run(5s);
+    EXPECT_TRUE(OutOfAnyParty(cid)) << Describe(cid);
+    EXPECT_TRUE(Playable(cid)) << Describe(cid);
+}
+
+// The leader's word to come back can come after the member has already left the match room, as when it is
+// sent again: the member, in the lobby, has nothing left to break off and still joins the new party room.
+TEST_F(Party, ALateWordToComeBackDoesNotSendTheMemberOutOfThePartyRoom) {
+    SetUpPair();
+    ASSERT_NO_FATAL_FAILURE(PressPlay(game, *anna));
+    ASSERT_TRUE(game.RunUntil([&] { return InMatchRoom(*anna) && InMatchRoom(*ben); }, 30s));
+    // Anna's new party room is slow to come, so Ben waits for it in the lobby.
+    anna->Device().Line().delay = 1s;
+    anna->Ui().Press("LeaveMatchRoom");
+    ASSERT_TRUE(game.RunUntil([&] { return ben->Do([] { return Rooms().InLobby(); }); }, 30s));
+    anna->Device().Line().delay = {};
+    anna->Do([&] { PhotonChatManager::instance->SendLeave(ben->PlayerId()); });
+    bool benCame = false;
+    bool benWent = false;
+    ASSERT_TRUE(game.RunUntil(
+        [&] {
+            // Seen by Anna: Ben's arrival and leaving again can fall in one of his frames.
+            const bool in = InPartyOf(*anna, anna->PlayerId(), 2);
+            benWent = benWent || (benCame && !in);
+            benCame = benCame || in;
+            return BothBackInParty();
+        },
+        30s))
+        << Describe(*anna) << "\n"
+        << Describe(*ben);
+    EXPECT_FALSE(benWent);
+    game.Run(5s);
+    EXPECT_TRUE(BothBackInParty()) << Describe(*ben);
+}
+
 TEST_F(Party, AnInvitationAnsweredBeforeItsPartyRoomIsThereStillJoinsIt) {
     anna = &game.AddPlayer({.name = "Anna"});
     ben = &game.AddPlayer({.name = "Ben"});
