@@ -1,6 +1,7 @@
 #include "services/host_runner.h"
 
 #include <gmock/gmock.h>
+#include <netdb.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <unistd.h>
@@ -25,6 +26,13 @@ Connection::Event NextEvent(Dialer& dialer, Connection& connection) {
 
 DisconnectCause NextEnd(Dialer& dialer, Connection& connection) {
     return std::get<Connection::Closed>(NextEvent(dialer, connection)).cause;
+}
+
+bool Resolves(const char* name) {
+    addrinfo* found = nullptr;
+    const bool resolved = getaddrinfo(name, nullptr, nullptr, &found) == 0;
+    if (found) freeaddrinfo(found);
+    return resolved;
 }
 
 Credentials LogIn(Dialer& dialer, const std::string& deviceId) {
@@ -98,6 +106,8 @@ TEST(HostRunner, ALoginShowsNoSecretOnTheWireOrInTheLog) {
 }
 
 TEST(HostRunner, ServesFromItsOwnThreadAndSaysGoodbye) {
+    // The host is named rather than numbered; a bare system without a hosts file cannot look the name up.
+    if (!Resolves("localhost")) GTEST_SKIP() << "\"localhost\" does not resolve on this machine";
     const TemporaryFolder folder;
     auto runner =
         std::make_unique<HostRunner>(RunnerSettings{.dataFolder = folder.Path(), .publicHost = "localhost"});
