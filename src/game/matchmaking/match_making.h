@@ -295,6 +295,8 @@ private:
     bool RetryPartyJoin();
     /// Gives up on the way back once the leader has stayed idle for too long.
     void WatchIdleLeader(bool idle);
+    /// Goes back to the party room once the leader followed into a search has stayed in it for too long.
+    void WatchLeaderBackInParty(bool back);
     /// A returning leader tries its own room name again for a moment; anyone else gives up.
     void OnPartyRoomNotCreated();
     /// The master client's cancel of a private countdown, which keeps the party in its room.
@@ -337,6 +339,8 @@ private:
     int partyRoomAttempts_ = 0;
     /// On the way back to the party: its leader was last seen online outside any room.
     bool leaderIdle_ = false;
+    /// Following the leader's search: the leader was last seen in its party room.
+    bool leaderBackInParty_ = false;
     std::string partyRoomName_;
     bool isInPrivateEditor = false;
     float findFriendsTimeLeft = 0;

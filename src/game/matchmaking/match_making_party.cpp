@@ -33,6 +33,11 @@ constexpr float kPartyRoomRetryDelay = 1;
 /// through the lobby in a moment, and one still in its match is in a room.
 constexpr char kReturnPatience[] = "ReturnPatience";
 constexpr float kReturnPatienceSeconds = 15;
+/// A member following its leader's search waits this long for the word to come back once the leader is seen
+/// in its party room again, and then goes back by itself: the word was sent while the member was off the
+/// chat.
+constexpr char kFollowPatience[] = "FollowPatience";
+constexpr float kFollowPatienceSeconds = 5;
 
 PhotonChatManager* Chat() {
     return PhotonChatManager::instance.Get();
@@ -388,6 +393,8 @@ void MatchMaking::ForgetParty() {
     CancelCall(kPartyRoomRetry);
     CancelCall(kReturnPatience);
     leaderIdle_ = false;
+    CancelCall(kFollowPatience);
+    leaderBackInParty_ = false;
     StopWaitingForPlayers();
     TogglePrivateEditor(false);
 }
@@ -431,13 +438,27 @@ void MatchMaking::WatchIdleLeader(bool idle) {
     });
 }
 
+void MatchMaking::WatchLeaderBackInParty(bool back) {
+    if (back == std::exchange(leaderBackInParty_, back)) return;
+    if (!back) return CancelCall(kFollowPatience);
+    CallLater(kFollowPatience, kFollowPatienceSeconds, [this] {
+        if (leaderBackInParty_ && isPartyFindingMatchRoom && inParty && !IsPartyLeader() && !Rooms().InRoom())
+            ReturnToParty();
+    });
+}
+
 void MatchMaking::OnFriendsFound(const std::vector<FriendPresence>& friends) {
     friendsInfo = friends;
     for (const FriendPresence& presence : friends) {
         if (presence.userId == partyLeaderUserId && (isPartyFindingMatchRoom || returnToParty)) {
-            // On the way back only the leader's new party room, which bears its name, will do: the match room
-            // it may still be leaving is no party room.
-            const bool wanted = isPartyFindingMatchRoom || presence.room == partyLeaderUserId;
+            // The leader's party room bears its name. On the way back only that room will do: the match room
+            // the leader may still be leaving is no party room. Following a search, that room is no match
+            // room: the leader is in it before it moves on, or again after breaking the search off, and its
+            // word to come back is on its way.
+            const bool partyRoom = presence.room == partyLeaderUserId;
+            const bool wanted = isPartyFindingMatchRoom ? !partyRoom : partyRoom;
+            WatchLeaderBackInParty(presence.online && partyRoom && isPartyFindingMatchRoom &&
+                                   !IsPartyLeader());
             if (!presence.online) {
                 FailedToJoinParty();
             } else if (!presence.room.empty() && wanted) {

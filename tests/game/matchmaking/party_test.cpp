@@ -359,15 +359,16 @@ TEST_F(Party, NobodyIsStrandedWhenTheSearchIsBrokenOff) {
                 leader.Ui().Press("LeaveMatchRoom");
                 member.Device().Line().delay = {};
                 leader.Device().Line().delay = {};
-                // Once in the new party room, the member stays there.
+                // Once in the new party room, the member stays there. Seen by the leader: the member's
+                // arrival and leaving again can fall in one of its frames.
                 bool memberCame = false;
                 bool memberWent = false;
                 ASSERT_TRUE(cluster.RunUntil(
                     [&] {
-                        const bool in = InPartyOf(member, leader.PlayerId(), 2);
+                        const bool in = InPartyOf(leader, leader.PlayerId(), 2);
                         memberWent = memberWent || (memberCame && !in);
                         memberCame = memberCame || in;
-                        return InPartyOf(leader, leader.PlayerId(), 2) && in;
+                        return in && InPartyOf(member, leader.PlayerId(), 2);
                     },
                     30s))
                     << Describe(leader) << "\n"
@@ -513,6 +514,30 @@ TEST_F(Party, ALateWordToComeBackDoesNotSendTheMemberOutOfThePartyRoom) {
     EXPECT_FALSE(benWent);
     game.Run(5s);
     EXPECT_TRUE(BothBackInParty()) << Describe(*ben);
+}
+
+// A member following the search misses its leader's word to come back, being off the chat when it was sent:
+// the leader's party room is no match room to follow it into, and the member goes back to it by itself.
+TEST_F(Party, AMemberWhoMissedTheWordToComeBackReturnsToThePartyRoom) {
+    SetUpPair();
+    ASSERT_NO_FATAL_FAILURE(PressPlay(game, *anna));
+    anna->Device().Line().delay = 2s;
+    ASSERT_TRUE(game.RunUntil([&] { return ben->Do([] { return Rooms().InLobby(); }); }, 30s));
+    ben->Do([] { PhotonChatManager::instance->Disconnect(); });
+    anna->Ui().Press("LeaveMatchRoom");
+    anna->Device().Line().delay = {};
+    game.Run(3s);
+    ben->Do([] { PhotonChatManager::instance->Connect(); });
+    bool benInAMatchRoom = false;
+    EXPECT_TRUE(game.RunUntil(
+        [&] {
+            benInAMatchRoom = benInAMatchRoom || InMatchRoom(*ben);
+            return BothBackInParty();
+        },
+        30s))
+        << Describe(*anna) << "\n"
+        << Describe(*ben);
+    EXPECT_FALSE(benInAMatchRoom);
 }
 
 TEST_F(Party, AnInvitationAnsweredBeforeItsPartyRoomIsThereStillJoinsIt) {
