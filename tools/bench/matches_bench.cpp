@@ -1,13 +1,20 @@
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
 #include <malloc.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/log.h"
 #include "bench/bench.h"
@@ -69,11 +76,39 @@ std::optional<int> HostHeap(harness::Cluster& cluster) {
     cluster.OnHost([&] { std::free(probe); });
     for (const auto& [number, bytes] : after) {
         const auto was = before.find(number);
-        // The first heap is the main thread's, the clients'.
-        if (number != 0 && bytes >= (was == before.end() ? 0 : was->second) + kProbe) return number;
+        // The first heap is the main thread's, the clients'. The probe may reuse a few bytes already counted.
+        if (number != 0 && bytes >= (was == before.end() ? 0 : was->second) + kProbe / 2) return number;
     }
     log::Warning("The host's heap cannot be told apart from the clients'; only the whole is measured.");
     return std::nullopt;
+}
+
+/// A chunk that a thread's allocation cache keeps after its free still looks in use in the heap that made it,
+/// and the caches hold up to a hundred kilobytes that come and go. The bench measures with them off, and
+/// starts itself again so when they are on.
+void WithoutThreadCaches() {
+    constexpr std::string_view kOff = "glibc.malloc.tcache_count=0";
+    const char* tunables = std::getenv("GLIBC_TUNABLES");
+    if (tunables && std::string_view(tunables).find(kOff) != std::string_view::npos) return;
+    std::ifstream file("/proc/self/cmdline", std::ios::binary);
+    const std::string line((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    std::vector<std::string> words;
+    for (std::size_t at = 0; at < line.size();) {
+        const std::size_t end = line.find('\0', at);
+        words.push_back(line.substr(at, end - at));
+        at = end == std::string::npos ? line.size() : end + 1;
+    }
+    std::vector<char*> arguments;
+    for (std::string& word : words) arguments.push_back(word.data());
+    arguments.push_back(nullptr);
+    const std::string setting = tunables ? fmt::format("{}:{}", tunables, kOff) : std::string(kOff);
+    setenv("GLIBC_TUNABLES", setting.c_str(), 1);
+    std::fflush(nullptr);
+    execv("/proc/self/exe", arguments.data());
+    log::Warning(
+        "Cannot start again without the threads' allocation caches ({}); the host's figures include "
+        "what they hold.",
+        std::strerror(errno));
 }
 
 /// How much `figures` grew from the second to the last, in per cent.
@@ -153,7 +188,10 @@ Run MatchesBench(CLI::App& command) {
     command.add_option("--count", *matches, "How many matches in a row")
         ->check(CLI::Range(3, 200))
         ->capture_default_str();
-    return [matches] { return Measure(*matches); };
+    return [matches] {
+        WithoutThreadCaches();
+        return Measure(*matches);
+    };
 }
 
 }  // namespace railhead::bench
