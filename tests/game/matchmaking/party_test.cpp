@@ -302,6 +302,17 @@ protected:
         ASSERT_NO_FATAL_FAILURE(InviteAndJoin(game, *anna, *ben, 2));
     }
 
+    /// Anna leads Ben and Cid, and all three are in the match room of her search.
+    void SetUpThreeInMatchRoom() {
+        ASSERT_NO_FATAL_FAILURE(SetUpPair());
+        third = &game.AddPlayer({.name = "Cid"});
+        ASSERT_NO_FATAL_FAILURE(Befriend(game, *anna, *third));
+        ASSERT_NO_FATAL_FAILURE(AddMember(game, *anna, *third, 3));
+        ASSERT_NO_FATAL_FAILURE(PressPlay(game, *anna));
+        ASSERT_TRUE(game.RunUntil(
+            [&] { return InMatchRoom(*anna) && InMatchRoom(*ben) && InMatchRoom(*third); }, 30s));
+    }
+
     bool BothBackInParty() {
         return InPartyOf(*anna, anna->PlayerId(), 2) && InPartyOf(*ben, anna->PlayerId(), 2);
     }
@@ -309,6 +320,7 @@ protected:
     GameCluster game;
     GameClient* anna = nullptr;
     GameClient* ben = nullptr;
+    GameClient* third = nullptr;
 };
 
 TEST_F(Party, NobodyIsStrandedWhenTheSearchIsBrokenOff) {
@@ -432,13 +444,8 @@ TEST_F(Party, ALeaderWhoPlaysAloneBeforeItsMemberIsBackReleasesTheMember) {
 }
 
 TEST_F(Party, ALeaderWhoPlaysOnWithPartOfItsPartyReleasesTheMemberStillOnItsWay) {
-    SetUpPair();
-    GameClient& cid = game.AddPlayer({.name = "Cid"});
-    ASSERT_NO_FATAL_FAILURE(Befriend(game, *anna, cid));
-    ASSERT_NO_FATAL_FAILURE(AddMember(game, *anna, cid, 3));
-    ASSERT_NO_FATAL_FAILURE(PressPlay(game, *anna));
-    ASSERT_TRUE(
-        game.RunUntil([&] { return InMatchRoom(*anna) && InMatchRoom(*ben) && InMatchRoom(cid); }, 30s));
+    ASSERT_NO_FATAL_FAILURE(SetUpThreeInMatchRoom());
+    GameClient& cid = *third;
     // Cid's way back is slow, and Anna plays again as soon as Ben is back.
     cid.Device().Line().delay = 1s;
     anna->Ui().Press("LeaveMatchRoom");
@@ -455,13 +462,8 @@ TEST_F(Party, ALeaderWhoPlaysOnWithPartOfItsPartyReleasesTheMemberStillOnItsWay)
 
 // The release reaches the member after it has asked to join the party room and before the answer is back.
 TEST_F(Party, AMemberReleasedWhileItJoinsThePartyRoomLeavesThatRoomOnArrival) {
-    SetUpPair();
-    GameClient& cid = game.AddPlayer({.name = "Cid"});
-    ASSERT_NO_FATAL_FAILURE(Befriend(game, *anna, cid));
-    ASSERT_NO_FATAL_FAILURE(AddMember(game, *anna, cid, 3));
-    ASSERT_NO_FATAL_FAILURE(PressPlay(game, *anna));
-    ASSERT_TRUE(
-        game.RunUntil([&] { return InMatchRoom(*anna) && InMatchRoom(*ben) && InMatchRoom(cid); }, 30s));
+    ASSERT_NO_FATAL_FAILURE(SetUpThreeInMatchRoom());
+    GameClient& cid = *third;
     cid.Device().Line().delay = 1s;
     anna->Ui().Press("LeaveMatchRoom");
     bool cidWasInLobby = false;
