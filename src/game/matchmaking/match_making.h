@@ -293,6 +293,9 @@ private:
     void FailedToJoinParty();
     /// A party room that is not there yet may still be on its way: true when the join is tried again.
     bool RetryPartyJoin();
+    /// Runs `then` once the leader has been seen so for `seconds` without a break: `now` is the latest
+    /// sight, `seen` keeps the one before, and a sight to the contrary calls the wait off.
+    void WatchLeader(bool now, bool& seen, std::string_view call, float seconds, std::function<void()> then);
     /// Gives up on the way back once the leader has stayed idle for too long.
     void WatchIdleLeader(bool idle);
     /// Goes back to the party room once the leader followed into a search has stayed in it for too long.

@@ -429,21 +429,24 @@ void MatchMaking::FindFriends() {
     findFriendsTimeLeft = findFriendsDelay;
 }
 
+void MatchMaking::WatchLeader(bool now, bool& seen, std::string_view call, float seconds,
+                              std::function<void()> then) {
+    if (now == std::exchange(seen, now)) return;
+    if (!now) return CancelCall(call);
+    CallLater(call, seconds, [&seen, then = std::move(then)] {
+        if (seen) then();
+    });
+}
+
 void MatchMaking::WatchIdleLeader(bool idle) {
-    if (idle == std::exchange(leaderIdle_, idle)) return;
-    if (!idle) return CancelCall(kReturnPatience);
-    CallLater(kReturnPatience, kReturnPatienceSeconds, [this] {
-        if (leaderIdle_ && returnToParty && inParty && !IsPartyLeader() && !IsInPartyRoom())
-            FailedToJoinParty();
+    WatchLeader(idle, leaderIdle_, kReturnPatience, kReturnPatienceSeconds, [this] {
+        if (returnToParty && inParty && !IsPartyLeader() && !IsInPartyRoom()) FailedToJoinParty();
     });
 }
 
 void MatchMaking::WatchLeaderBackInParty(bool back) {
-    if (back == std::exchange(leaderBackInParty_, back)) return;
-    if (!back) return CancelCall(kFollowPatience);
-    CallLater(kFollowPatience, kFollowPatienceSeconds, [this] {
-        if (leaderBackInParty_ && isPartyFindingMatchRoom && inParty && !IsPartyLeader() && !Rooms().InRoom())
-            ReturnToParty();
+    WatchLeader(back, leaderBackInParty_, kFollowPatience, kFollowPatienceSeconds, [this] {
+        if (isPartyFindingMatchRoom && inParty && !IsPartyLeader() && !Rooms().InRoom()) ReturnToParty();
     });
 }
 
