@@ -90,7 +90,9 @@ void GameManager::Start() {
         timer->OnCountdownTimerHasExpired.Subscribe(*this, &GameManager::CountdownTimerHasExpired);
         timer->OnTimerStarted.Subscribe(*this, &GameManager::OnTimerStarted);
     }
-    Use<Display>().quality.shadowDistance = kShadowDistance;
+    Quality& quality = Use<Display>().quality;
+    quality.shadowDistance = kShadowDistance;
+    quality.antiAliasing = kAntiAliasing;
     const bool developer = DeveloperSettings::instance && DeveloperSettings::instance->isDeveloper;
     Show(developerSettings, developer);
     if (!developer) Show(alphaModeTest, false);
@@ -107,7 +109,6 @@ void GameManager::Start() {
         PersistentMenuManager::instance->DisableActiveMenu();
         PersistentMenuManager::instance->CloseProgressionPanel();
     }
-    Use<Display>().quality.antiAliasing = kAntiAliasing;
     PrepareMenus();
 }
 
