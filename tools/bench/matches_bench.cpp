@@ -8,14 +8,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "base/files.h"
 #include "base/log.h"
 #include "bench/bench.h"
 #include "harness/road_to_match.h"
@@ -90,8 +89,13 @@ void WithoutThreadCaches() {
     constexpr std::string_view kOff = "glibc.malloc.tcache_count=0";
     const char* tunables = std::getenv("GLIBC_TUNABLES");
     if (tunables && std::string_view(tunables).find(kOff) != std::string_view::npos) return;
-    std::ifstream file("/proc/self/cmdline", std::ios::binary);
-    const std::string line((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    const Result<std::string> read = ReadFile("/proc/self/cmdline");
+    if (!read) {
+        log::Warning("Cannot read the command line ({}); the host's figures include what the caches hold.",
+                     read.Message());
+        return;
+    }
+    const std::string& line = *read;
     std::vector<std::string> words;
     for (std::size_t at = 0; at < line.size();) {
         const std::size_t end = line.find('\0', at);
